@@ -1,0 +1,2 @@
+// The start routine of the game.
+int main() { return 0; }
