@@ -1,0 +1,786 @@
+// The event loop: input routing to the topmost form, timers, composition and presentation.
+#include "platform/App.h"
+
+#include <SDL.h>
+#include <SDL_shape.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Painter.h"
+
+namespace zentrix {
+
+namespace {
+
+App* instance = nullptr;
+
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 585;
+constexpr int64_t kToolTipDelayMicros = 500000;
+
+enum MouseKind { kMove, kDown, kUp };
+
+// SDL key symbols to the key codes the game's handlers compare with.
+int KeyCodeOf(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z)
+    return 'A' + (sym - SDLK_a);
+  if (sym >= SDLK_0 && sym <= SDLK_9)
+    return '0' + (sym - SDLK_0);
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+    return 97 + (sym - SDLK_KP_1);
+  if (sym >= SDLK_F1 && sym <= SDLK_F12)
+    return 112 + (sym - SDLK_F1);
+  switch (sym) {
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return 37;
+    case SDLK_UP:
+      return 38;
+    case SDLK_RIGHT:
+      return 39;
+    case SDLK_DOWN:
+      return 40;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
+    case SDLK_KP_0:
+      return 96;
+    default:
+      return 0;
+  }
+}
+
+SDL_Keycode SymbolOf(int keyCode) {
+  if (keyCode >= 'A' && keyCode <= 'Z')
+    return SDLK_a + (keyCode - 'A');
+  if (keyCode >= '0' && keyCode <= '9')
+    return SDLK_0 + (keyCode - '0');
+  switch (keyCode) {
+    case 8:
+      return SDLK_BACKSPACE;
+    case 9:
+      return SDLK_TAB;
+    case 13:
+      return SDLK_RETURN;
+    case 27:
+      return SDLK_ESCAPE;
+    case 32:
+      return SDLK_SPACE;
+    case 35:
+      return SDLK_END;
+    case 36:
+      return SDLK_HOME;
+    case 37:
+      return SDLK_LEFT;
+    case 38:
+      return SDLK_UP;
+    case 39:
+      return SDLK_RIGHT;
+    case 40:
+      return SDLK_DOWN;
+    case 46:
+      return SDLK_DELETE;
+    default:
+      return SDLK_UNKNOWN;
+  }
+}
+
+int ButtonBit(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+bool EnabledChain(const Control* c) {
+  for (; c != nullptr; c = c->Parent()) {
+    if (!c->enabled)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct App::OwnWindow {
+  const Form* form = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool shaped = false;
+  Surface raster;
+};
+
+App::App(const AppOptions& options) : options_(options) {
+  instance = this;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  counterStart_ = SDL_GetPerformanceCounter();
+  CreatePlayWindow();
+  cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+  SDL_StartTextInput();
+}
+
+App::~App() {
+  ownWindows_.clear();
+  for (void* c : cursors_) {
+    if (c != nullptr)
+      SDL_FreeCursor(static_cast<SDL_Cursor*>(c));
+  }
+  if (texture_ != nullptr)
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
+  if (renderer_ != nullptr)
+    SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+  if (window_ != nullptr)
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  SDL_Quit();
+  instance = nullptr;
+}
+
+App& App::Instance() {
+  return *instance;
+}
+bool App::Exists() {
+  return instance != nullptr;
+}
+
+void App::CreatePlayWindow() {
+  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    SDL_GetDisplayBounds(0, &usable);
+  }
+  windowWidth_ = std::max(usable.w, 1);
+  windowHeight_ = std::max(usable.h, 1);
+  // On a display at least twice the design size the design is drawn at the largest whole
+  // scale that fits, so it stays crisp; smaller displays draw it one to one.
+  if (windowWidth_ >= 2 * kDesignWidth && windowHeight_ >= 2 * kDesignHeight) {
+    scale_ = std::min(windowWidth_ / kDesignWidth, windowHeight_ / kDesignHeight);
+  }
+  screenWidth_ = windowWidth_ / scale_;
+  screenHeight_ = windowHeight_ / scale_;
+  screen_ = Surface(screenWidth_, screenHeight_);
+
+  // The window is placed explicitly rather than maximised, so it covers the usable area even
+  // with no window manager to maximise it.
+  SDL_Window* window = SDL_CreateWindow("Zentrix", usable.x, usable.y, windowWidth_, windowHeight_,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
+    std::fprintf(stderr, "Zentrix: cannot open the play window: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  window_ = window;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = renderer;
+  if (renderer != nullptr) {
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 screenWidth_, screenHeight_);
+  }
+}
+
+// --- clock and loop ---------------------------------------------------------------------
+
+int64_t App::NowMicros() const {
+  if (options_.manualClock)
+    return manualNow_;
+  uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
+  return static_cast<int64_t>(ticks * 1000000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+void App::AdvanceClock(int64_t micros) {
+  manualNow_ += micros;
+}
+
+void App::Run() {
+  RunUntil([] { return false; });
+}
+
+void App::End() {
+  ending_ = true;
+  if (options_.exitProcessOnEnd) {
+    std::fflush(nullptr);
+    SDL_Quit();
+    std::_Exit(0);
+  }
+}
+
+void App::RunUntil(const std::function<bool()>& done) {
+  while (!ending_ && !done()) {
+    SDL_Event event;
+    bool handled = false;
+    while (!ending_ && !done() && SDL_PollEvent(&event) != 0) {
+      // Motion waiting behind motion is dropped: one move carries the latest position.
+      if (event.type == SDL_MOUSEMOTION) {
+        SDL_Event next;
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+            next.type == SDL_MOUSEMOTION) {
+          continue;
+        }
+      }
+      Dispatch(&event);
+      handled = true;
+    }
+    if (ending_ || done())
+      break;
+    FireTimers();
+    if (ending_ || done())
+      break;
+    if (!options_.manualClock && dirty_)
+      Redraw();
+    if (!handled && !TimerCanFire())
+      WaitForWork();
+  }
+}
+
+bool App::TimerCanFire() const {
+  const int64_t now = NowMicros();
+  return std::any_of(timers_.begin(), timers_.end(), [now](const Timer* t) {
+    return t->Enabled() && !t->Running() && now >= t->DueMicros();
+  });
+}
+
+void App::FireTimers() {
+  auto clock = [this] { return NowMicros(); };
+  for (size_t i = 0; i < timers_.size() && !ending_; ++i) {
+    timers_[i]->FireIfDue(NowMicros(), clock);
+  }
+}
+
+void App::WaitForWork() {
+  if (options_.manualClock) {
+    if (InputQueueEmpty() && !TimerCanFire()) {
+      if (!idleHook_ || !idleHook_())
+        End();
+    }
+    return;
+  }
+  const int64_t now = NowMicros();
+  int64_t wake = now + 250000;
+  for (const Timer* t : timers_) {
+    if (t->Enabled() && !t->Running())
+      wake = std::min(wake, t->DueMicros());
+  }
+  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_) {
+    wake = std::min(wake, hoverSince_ + kToolTipDelayMicros);
+  }
+  int64_t waitMs = (wake - now + 999) / 1000;
+  if (waitMs > 0)
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
+  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_ &&
+      NowMicros() >= hoverSince_ + kToolTipDelayMicros) {
+    toolTipShown_ = true;
+    dirty_ = true;
+  }
+}
+
+void App::Dispatch(const void* sdlEvent) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  const uint32_t mainId = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+  switch (e.type) {
+    case SDL_QUIT:
+      End();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == mainId)
+        End();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        dirty_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+        UpdateHover(-1, -1);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.windowID == mainId || options_.manualClock)
+        RouteMouse(kMove, e.motion.x / scale_, e.motion.y / scale_, 0);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.windowID == mainId || options_.manualClock)
+        RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
+                   e.button.y / scale_, ButtonBit(e.button.button));
+      break;
+    case SDL_KEYDOWN: {
+      int code = KeyCodeOf(e.key.keysym.sym);
+      if (code != 0)
+        RouteKey(code);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      Form* form = InputForm();
+      if (form != nullptr && form->Focus() != nullptr && EnabledChain(form->Focus())) {
+        form->Focus()->TextInput(e.text.text);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- forms ------------------------------------------------------------------------------
+
+void App::ShowForm(Form& form) {
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
+  stack_.push_back(&form);
+  if (form.ownWindow) {
+    if (OwnWindow* w = FindOwnWindow(form); w != nullptr && !options_.hiddenWindows) {
+      SDL_ShowWindow(w->window);
+    }
+  } else if (!windowShown_) {
+    windowShown_ = true;
+    if (!options_.hiddenWindows) {
+      SDL_ShowWindow(static_cast<SDL_Window*>(window_));
+      SDL_RaiseWindow(static_cast<SDL_Window*>(window_));
+    }
+  }
+  if (form.Focus() == nullptr) {
+    // The first control that takes typing gets the focus when the form first shows.
+    std::function<Control*(Control&)> first = [&](Control& c) -> Control* {
+      if (&c != &form && c.AcceptsFocus())
+        return &c;
+      for (Control* child : c.Children()) {
+        if (Control* found = first(*child))
+          return found;
+      }
+      return nullptr;
+    };
+    form.SetFocus(first(form));
+  }
+  dirty_ = true;
+  UpdateActive();
+  if (mouseX_ >= 0)
+    UpdateHover(mouseX_, mouseY_);
+}
+
+void App::HideForm(Form& form) {
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
+  if (form.ownWindow) {
+    if (OwnWindow* w = FindOwnWindow(form))
+      SDL_HideWindow(w->window);
+  }
+  if (capture_ != nullptr && capture_->FormOf() == &form)
+    capture_ = nullptr;
+  if (pressed_ != nullptr && pressed_->FormOf() == &form)
+    pressed_ = nullptr;
+  if (hovered_ != nullptr && hovered_->FormOf() == &form) {
+    hovered_ = nullptr;
+    toolTipShown_ = false;
+  }
+  dirty_ = true;
+  UpdateActive();
+}
+
+Form* App::TopForm() const {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    if (!(*it)->ownWindow)
+      return *it;
+  }
+  return nullptr;
+}
+
+Form* App::InputForm() const {
+  return TopForm();
+}
+
+void App::UpdateActive() {
+  Form* top = stack_.empty() ? nullptr : stack_.back();
+  if (top == active_)
+    return;
+  Form* old = active_;
+  active_ = top;
+  if (old != nullptr)
+    old->OnDeactivate();
+  if (top != nullptr && top == active_)
+    top->OnActivate();
+}
+
+Rect App::FormRect(const Form& form) const {
+  if (form.placement == FormPlacement::TopLeft)
+    return {0, 0, form.bounds.w, form.bounds.h};
+  return {(screenWidth_ - form.bounds.w) / 2, (screenHeight_ - form.bounds.h) / 2, form.bounds.w,
+          form.bounds.h};
+}
+
+void App::ForgetControl(const Control* control) {
+  if (capture_ == control)
+    capture_ = nullptr;
+  if (pressed_ == control)
+    pressed_ = nullptr;
+  if (hovered_ == control) {
+    hovered_ = nullptr;
+    toolTipShown_ = false;
+  }
+  if (active_ == control)
+    active_ = nullptr;
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), control), stack_.end());
+}
+
+// --- input ------------------------------------------------------------------------------
+
+Control* App::HitTest(Control& root, int x, int y, Point& local) const {
+  const auto& children = root.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Control* child = *it;
+    if (!child->visible)
+      continue;
+    int cx = x - child->bounds.x, cy = y - child->bounds.y;
+    if (cx < 0 || cy < 0 || cx >= child->bounds.w || cy >= child->bounds.h)
+      continue;
+    if (Control* inner = HitTest(*child, cx, cy, local))
+      return inner;
+    if (child->HitTest(cx, cy)) {
+      local = {cx, cy};
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+void App::SetCursor(Cursor cursor) {
+  if (cursor == currentCursor_)
+    return;
+  currentCursor_ = cursor;
+  void* c = cursors_[cursor == Cursor::Cross ? 1 : 0];
+  if (c != nullptr)
+    SDL_SetCursor(static_cast<SDL_Cursor*>(c));
+}
+
+void App::UpdateHover(int x, int y) {
+  Control* target = nullptr;
+  if (Form* form = InputForm(); form != nullptr && x >= 0) {
+    Rect r = FormRect(*form);
+    Point local;
+    if (r.Contains(x, y))
+      target = HitTest(*form, x - r.x, y - r.y, local);
+  }
+  if (target != hovered_) {
+    if (toolTipShown_)
+      dirty_ = true;
+    hovered_ = target;
+    hoverSince_ = NowMicros();
+    toolTipShown_ = false;
+  }
+  SetCursor(target != nullptr ? target->cursor : Cursor::Arrow);
+}
+
+void App::RouteMouse(int kind, int x, int y, int button) {
+  if (kind == kMove) {
+    if (x != mouseX_ || y != mouseY_) {
+      if (toolTipShown_)
+        dirty_ = true;
+      toolTipShown_ = false;
+      hoverSince_ = NowMicros();
+    }
+    mouseX_ = x;
+    mouseY_ = y;
+    UpdateHover(x, y);
+  }
+  Form* form = InputForm();
+  if (form == nullptr)
+    return;
+  Rect r = FormRect(*form);
+  Point local;
+  Control* target = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, local) : nullptr;
+  if (capture_ != nullptr) {
+    target = capture_;
+    Point p = capture_->PositionInWindow();
+    local = {x - p.x, y - p.y};
+  }
+  MouseEvent e;
+  e.button = button;
+  e.x = static_cast<float>(local.x);
+  e.y = static_cast<float>(local.y);
+  switch (kind) {
+    case kMove:
+      if (target != nullptr && EnabledChain(target))
+        target->MouseMove(e);
+      break;
+    case kDown:
+      if (target == nullptr || !EnabledChain(target))
+        break;
+      capture_ = target;
+      pressed_ = target;
+      if (target->AcceptsFocus())
+        form->SetFocus(target);
+      target->MouseDown(e);
+      break;
+    case kUp: {
+      Control* pressed = pressed_;
+      capture_ = nullptr;
+      pressed_ = nullptr;
+      if (target == nullptr || !EnabledChain(target))
+        break;
+      target->MouseUp(e);
+      // A click is a press and a release over the same control.
+      Point hitLocal;
+      Control* under = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, hitLocal) : nullptr;
+      if (pressed != nullptr && under == pressed)
+        pressed->Click();
+      break;
+    }
+    default:
+      break;
+  }
+  dirty_ = true;
+}
+
+void App::RouteKey(int keyCode) {
+  Form* form = InputForm();
+  if (form == nullptr)
+    return;
+  if (form->keyPreview)
+    form->OnKeyDown(keyCode);
+  if (keyCode == 0)
+    return;
+  if (form->Focus() != nullptr && EnabledChain(form->Focus()))
+    form->Focus()->KeyDown(keyCode);
+  if (!form->keyPreview && keyCode != 0)
+    form->OnKeyDown(keyCode);
+  dirty_ = true;
+}
+
+void App::PostMouseMove(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+  e.motion.x = x * scale_;
+  e.motion.y = y * scale_;
+  SDL_PushEvent(&e);
+}
+
+void App::PostMouseButton(int x, int y, int button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+  e.button.button = button == 2   ? SDL_BUTTON_RIGHT
+                    : button == 4 ? SDL_BUTTON_MIDDLE
+                                  : SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x * scale_;
+  e.button.y = y * scale_;
+  SDL_PushEvent(&e);
+}
+
+void App::PostKey(int keyCode) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SymbolOf(keyCode);
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+  SDL_PushEvent(&e);
+}
+
+void App::PostText(const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", text.c_str());
+  SDL_PushEvent(&e);
+}
+
+bool App::InputQueueEmpty() {
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0;
+}
+
+// --- timers -----------------------------------------------------------------------------
+
+void App::RegisterTimer(Timer* timer) {
+  timers_.push_back(timer);
+}
+
+void App::UnregisterTimer(Timer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+// --- drawing ----------------------------------------------------------------------------
+
+void App::PaintControl(Control& control, const Painter& painter) {
+  if (!control.visible)
+    return;
+  control.Paint(painter);
+  for (Control* child : control.Children()) {
+    if (child->visible)
+      PaintControl(*child, painter.Child(child->bounds));
+  }
+}
+
+void App::PaintToolTip() {
+  if (!toolTipShown_ || hovered_ == nullptr || hovered_->toolTip.empty())
+    return;
+  const FontSpec font = MsSansSerif();
+  const int w = TextWidth(font, hovered_->toolTip) + 8, h = FontLineHeight(font) + 4;
+  int x = std::min(mouseX_, screenWidth_ - w), y = mouseY_ + 20;
+  if (y + h > screenHeight_)
+    y = mouseY_ - h - 4;
+  Painter p(screen_);
+  p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
+  p.FillRect({x + 1, y + 1, w - 2, h - 2}, Rgb(255, 255, 225));
+  p.Text(font, hovered_->toolTip, Rgb(0, 0, 0), x + 4, y + 2);
+}
+
+void App::Redraw() {
+  screen_.Fill(0);
+  for (Form* form : stack_) {
+    if (form->ownWindow || !form->Shown())
+      continue;
+    Rect r = FormRect(*form);
+    PaintControl(*form, Painter(screen_, {r.x, r.y}, r));
+  }
+  PaintToolTip();
+  for (auto& w : ownWindows_) {
+    if (!w->form->Shown())
+      continue;
+    Form& form = const_cast<Form&>(*w->form);
+    w->raster.Fill(0);
+    Painter p(w->raster);
+    PaintControl(form, p);
+  }
+  dirty_ = false;
+  Present();
+}
+
+void App::Present() {
+  if (options_.manualClock)
+    return;
+  auto* renderer = static_cast<SDL_Renderer*>(renderer_);
+  auto* texture = static_cast<SDL_Texture*>(texture_);
+  if (renderer != nullptr && texture != nullptr && windowShown_) {
+    SDL_UpdateTexture(texture, nullptr, screen_.Data(), screen_.Width() * 4);
+    SDL_RenderClear(renderer);
+    SDL_Rect dst{0, 0, screenWidth_ * scale_, screenHeight_ * scale_};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+  }
+  for (auto& w : ownWindows_) {
+    if (!w->form->Shown() || w->renderer == nullptr || w->texture == nullptr)
+      continue;
+    SDL_UpdateTexture(w->texture, nullptr, w->raster.Data(), w->raster.Width() * 4);
+    SDL_RenderClear(w->renderer);
+    SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
+    SDL_RenderPresent(w->renderer);
+  }
+}
+
+// --- own windows ------------------------------------------------------------------------
+
+App::OwnWindow* App::FindOwnWindow(const Form& form) const {
+  for (const auto& w : ownWindows_) {
+    if (w->form == &form)
+      return w.get();
+  }
+  return nullptr;
+}
+
+void App::CreateOwnWindow(Form& form) {
+  if (FindOwnWindow(form) != nullptr)
+    return;
+  auto w = std::make_unique<OwnWindow>();
+  w->form = &form;
+  w->raster = Surface(form.bounds.w, form.bounds.h);
+  SDL_Rect display{0, 0, screenWidth_, screenHeight_};
+  SDL_GetDisplayBounds(0, &display);
+  int x = display.x + (display.w - form.bounds.w) / 2;
+  int y = display.y + (display.h - form.bounds.h) / 2;
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
+  w->window = SDL_CreateShapedWindow(form.caption.c_str(), static_cast<unsigned>(x),
+                                     static_cast<unsigned>(y), static_cast<unsigned>(form.bounds.w),
+                                     static_cast<unsigned>(form.bounds.h), flags);
+  w->shaped = w->window != nullptr;
+  if (w->window == nullptr) {
+    w->window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
+  }
+  if (w->window != nullptr) {
+    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    if (w->renderer != nullptr) {
+      w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, form.bounds.w, form.bounds.h);
+    }
+  }
+  ownWindows_.push_back(std::move(w));
+}
+
+void App::DestroyOwnWindow(const Form& form) {
+  for (auto it = ownWindows_.begin(); it != ownWindows_.end(); ++it) {
+    if ((*it)->form != &form)
+      continue;
+    OwnWindow& w = **it;
+    if (w.texture != nullptr)
+      SDL_DestroyTexture(w.texture);
+    if (w.renderer != nullptr)
+      SDL_DestroyRenderer(w.renderer);
+    if (w.window != nullptr)
+      SDL_DestroyWindow(w.window);
+    ownWindows_.erase(it);
+    return;
+  }
+}
+
+const Surface* App::OwnWindowRaster(const Form& form) const {
+  OwnWindow* w = FindOwnWindow(form);
+  return w != nullptr ? &w->raster : nullptr;
+}
+
+bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
+  OwnWindow* w = FindOwnWindow(form);
+  if (w == nullptr || !w->shaped)
+    return false;
+  const int width = form.bounds.w, height = form.bounds.h;
+  if (mask.size() != static_cast<size_t>(width) * height)
+    return false;
+  SDL_Surface* shape =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shape == nullptr)
+    return false;
+  SDL_LockSurface(shape);
+  for (int y = 0; y < height; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shape->pixels) + y * shape->pitch);
+    for (int x = 0; x < width; ++x)
+      row[x] = mask[static_cast<size_t>(y) * width + x] ? 0xFFFFFFFFu : 0u;
+  }
+  SDL_UnlockSurface(shape);
+  SDL_WindowShapeMode mode;
+  mode.mode = ShapeModeBinarizeAlpha;
+  mode.parameters.binarizationCutoff = 128;
+  bool ok = SDL_SetWindowShape(w->window, shape, &mode) == 0;
+  SDL_FreeSurface(shape);
+  return ok;
+}
+
+}  // namespace zentrix

@@ -1,0 +1,155 @@
+// The application: the play window, the stack of shown forms, the event loop and its clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Raster.h"
+#include "platform/Timer.h"
+
+namespace zentrix {
+
+struct AppOptions {
+  // Tests run the loop on a clock they move themselves and never sleep.
+  bool manualClock = false;
+  // The real game leaves the process at once when it ends; tests only unwind the loops.
+  bool exitProcessOnEnd = true;
+  // Headless runs keep their windows hidden.
+  bool hiddenWindows = false;
+};
+
+class App {
+ public:
+  explicit App(const AppOptions& options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Instance();
+  static bool Exists();
+
+  // --- clock and loop -------------------------------------------------------------------
+  int64_t NowMicros() const;
+  void AdvanceClock(int64_t micros);  // manual clock only
+
+  // Runs the event loop until the program ends.
+  void Run();
+  // Runs the event loop until `done` says so or the program ends.
+  void RunUntil(const std::function<bool()>& done);
+  // Ends the program at once.
+  void End();
+  bool Ending() const { return ending_; }
+
+  // With a manual clock the loop calls this whenever it has nothing to do. It must make
+  // progress (post input, move the clock) and return true, or return false to end the program.
+  void SetIdleHook(std::function<bool()> hook) { idleHook_ = std::move(hook); }
+
+  // --- forms ----------------------------------------------------------------------------
+  void ShowForm(Form& form);
+  void HideForm(Form& form);
+  Form* TopForm() const;
+  Form* ActiveForm() const { return active_; }
+  const std::vector<Form*>& FormStack() const { return stack_; }
+
+  // A form's place in the window, in design pixels.
+  Rect FormRect(const Form& form) const;
+  // The window's size in design pixels (the window's pixels divided by the scale).
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  int Scale() const { return scale_; }
+  int TwipsPerPixelX() const { return 15; }
+  int TwipsPerPixelY() const { return 15; }
+
+  // Asks for a redraw at the next opportunity.
+  void Invalidate() { dirty_ = true; }
+  // Composes every shown form into the window's raster and presents it.
+  void Redraw();
+  // The window's raster as last composed, in design pixels.
+  const Surface& Composed() const { return screen_; }
+
+  // --- input, also used by tests to play the part of the player ----------------------------
+  void PostMouseMove(int x, int y);
+  void PostMouseButton(int x, int y, int button, bool down);
+  void PostKey(int keyCode);
+  void PostText(const std::string& text);
+  // True when no input is waiting.
+  bool InputQueueEmpty();
+
+  // A control is going away: drop every reference the loop keeps to it.
+  void ForgetControl(const Control* control);
+
+  // --- timers ----------------------------------------------------------------------------
+  void RegisterTimer(Timer* timer);
+  void UnregisterTimer(Timer* timer);
+
+  // The form that owns an own-window form's raster (the splash), for tests.
+  const Surface* OwnWindowRaster(const Form& form) const;
+  // Applies a shape mask (non-zero = inside) to an own-window form. False when the video
+  // driver can't shape windows; the window then stays rectangular.
+  bool ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask);
+  // Makes the small window of an own-window form (done when the form loads).
+  void CreateOwnWindow(Form& form);
+  void DestroyOwnWindow(const Form& form);
+
+ private:
+  struct OwnWindow;
+
+  void CreatePlayWindow();
+  void PumpEvents();
+  void Dispatch(const void* sdlEvent);
+  void FireTimers();
+  void WaitForWork();
+  void UpdateActive();
+  void UpdateHover(int x, int y);
+  void RouteMouse(int kind, int x, int y, int button);
+  void RouteKey(int keyCode);
+  Form* InputForm() const;
+  Control* HitTest(Control& root, int x, int y, Point& local) const;
+  void PaintControl(Control& control, const Painter& painter);
+  void PaintToolTip();
+  bool TimerCanFire() const;
+  void SetCursor(Cursor cursor);
+  OwnWindow* FindOwnWindow(const Form& form) const;
+  void Present();
+
+  AppOptions options_;
+  int64_t manualNow_ = 0;
+  uint64_t counterStart_ = 0;
+  bool ending_ = false;
+  bool dirty_ = true;
+  std::function<bool()> idleHook_;
+
+  void* window_ = nullptr;  // SDL_Window*
+  void* renderer_ = nullptr;
+  void* texture_ = nullptr;
+  bool windowShown_ = false;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
+  int scale_ = 1;
+  Surface screen_;
+
+  std::vector<Form*> stack_;
+  Form* active_ = nullptr;
+  std::vector<Timer*> timers_;
+  std::vector<std::unique_ptr<OwnWindow>> ownWindows_;
+
+  // Mouse state.
+  Control* capture_ = nullptr;
+  Control* pressed_ = nullptr;
+  Control* hovered_ = nullptr;
+  int mouseX_ = -1;
+  int mouseY_ = -1;
+  int64_t hoverSince_ = 0;
+  bool toolTipShown_ = false;
+  void* cursors_[2] = {nullptr, nullptr};
+  Cursor currentCursor_ = Cursor::Arrow;
+};
+
+}  // namespace zentrix

@@ -1,0 +1,184 @@
+// Font lookup through fontconfig, opening with SDL_ttf, and a cache of rendered text.
+#include "platform/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <strings.h>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace zentrix {
+
+namespace {
+
+struct FontKey {
+  FontFamily family;
+  int pixels;
+  bool bold;
+  auto operator<=>(const FontKey&) const = default;
+};
+
+// Families tried in order; the first one installed wins.
+const std::vector<std::string>& FamilyChain(FontFamily family) {
+  static const std::vector<std::string> display = {"Play", "League Spartan", "DejaVu Sans"};
+  static const std::vector<std::string> sans = {"Liberation Sans", "DejaVu Sans"};
+  return family == FontFamily::Display ? display : sans;
+}
+
+std::string MatchFontFile(const std::string& family, bool bold, bool requireFamily) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string file;
+  if (match != nullptr) {
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* path = nullptr;
+    bool familyOk = FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+                    strcasecmp(reinterpret_cast<const char*>(matchedFamily), family.c_str()) == 0;
+    if ((familyOk || !requireFamily) &&
+        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+struct FontEntry {
+  TTF_Font* font = nullptr;
+  std::string file;
+};
+
+class FontStore {
+ public:
+  static FontStore& Instance() {
+    static FontStore store;
+    return store;
+  }
+
+  FontEntry& Get(const FontSpec& spec) {
+    FontKey key{spec.family, FontPixelSize(spec), spec.bold};
+    auto it = fonts_.find(key);
+    if (it != fonts_.end())
+      return it->second;
+    FontEntry entry;
+    for (const std::string& family : FamilyChain(spec.family)) {
+      if (TryOpen(MatchFontFile(family, spec.bold, true), key.pixels, entry))
+        break;
+    }
+    // Never no text: whatever fontconfig offers for a plain sans-serif request.
+    if (entry.font == nullptr)
+      TryOpen(MatchFontFile("sans-serif", spec.bold, false), key.pixels, entry);
+    return fonts_.emplace(key, entry).first->second;
+  }
+
+  TextMask Render(const FontSpec& spec, std::string_view text) {
+    FontEntry& entry = Get(spec);
+    if (entry.font == nullptr || text.empty())
+      return {};
+    std::string key = std::to_string(FontPixelSize(spec)) + (spec.bold ? "b" : "r") +
+                      (spec.family == FontFamily::Display ? "D" : "S") + '\x1f' + std::string(text);
+    auto it = masks_.find(key);
+    if (it != masks_.end())
+      return it->second.View();
+    if (masks_.size() > 1024)
+      masks_.clear();
+    std::string textCopy(text);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(entry.font, textCopy.c_str(), SDL_Color{255, 255, 255, 255});
+    Mask mask;
+    if (rendered != nullptr) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(rendered);
+      if (argb != nullptr) {
+        mask.width = argb->w;
+        mask.height = argb->h;
+        mask.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+          const auto* row = reinterpret_cast<const uint32_t*>(
+              static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+          for (int x = 0; x < argb->w; ++x) {
+            mask.coverage[static_cast<size_t>(y) * argb->w + x] =
+                static_cast<unsigned char>(row[x] >> 24);
+          }
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+      }
+    }
+    return masks_.emplace(std::move(key), std::move(mask)).first->second.View();
+  }
+
+ private:
+  struct Mask {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> coverage;
+    TextMask View() const { return {width, height, coverage.data()}; }
+  };
+
+  FontStore() {
+    if (TTF_WasInit() == 0)
+      TTF_Init();
+    FcInit();
+  }
+
+  static bool TryOpen(const std::string& file, int pixels, FontEntry& entry) {
+    if (file.empty())
+      return false;
+    // SDL_ttf sizes in points at 72 dpi, where a point is a pixel.
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (font == nullptr)
+      return false;
+    entry.font = font;
+    entry.file = file;
+    return true;
+  }
+
+  std::map<FontKey, FontEntry> fonts_;
+  std::unordered_map<std::string, Mask> masks_;
+};
+
+}  // namespace
+
+int FontPixelSize(const FontSpec& font) {
+  return static_cast<int>(std::nearbyint(font.points * 96.0 / 72.0));
+}
+
+int FontLineHeight(const FontSpec& font) {
+  FontEntry& entry = FontStore::Instance().Get(font);
+  return entry.font != nullptr ? TTF_FontHeight(entry.font) : FontPixelSize(font);
+}
+
+int TextWidth(const FontSpec& font, std::string_view text) {
+  FontEntry& entry = FontStore::Instance().Get(font);
+  if (entry.font == nullptr || text.empty())
+    return 0;
+  int w = 0, h = 0;
+  std::string copy(text);
+  TTF_SizeUTF8(entry.font, copy.c_str(), &w, &h);
+  return w;
+}
+
+std::string FontFile(const FontSpec& font) {
+  return FontStore::Instance().Get(font).file;
+}
+
+TextMask RenderText(const FontSpec& font, std::string_view text) {
+  return FontStore::Instance().Render(font, text);
+}
+
+}  // namespace zentrix

@@ -1,0 +1,34 @@
+// Rectangles and points in pixels, the units every control is laid out in.
+#pragma once
+
+#include <algorithm>
+
+namespace zentrix {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+
+  constexpr int Right() const { return x + w; }
+  constexpr int Bottom() const { return y + h; }
+  constexpr bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + w && py < y + h;
+  }
+  constexpr bool Empty() const { return w <= 0 || h <= 0; }
+  constexpr Rect Offset(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+  constexpr Rect Intersect(const Rect& o) const {
+    int l = std::max(x, o.x), t = std::max(y, o.y);
+    int r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+  }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace zentrix

@@ -1,0 +1,83 @@
+// Off-screen 32-bit rasters, rectangle copies with raster operations, and the masked sprite draw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentrix {
+
+// A colour as the game writes it: red in the low byte, green in the middle, blue in the high
+// byte (&HBBGGRR).
+using Colour = uint32_t;
+constexpr Colour Rgb(int r, int g, int b) {
+  return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
+}
+constexpr int RedOf(Colour c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+
+// A pixel of a Surface: 0x00RRGGBB.
+using Pixel = uint32_t;
+constexpr Pixel ToPixel(Colour c) {
+  return (static_cast<Pixel>(RedOf(c)) << 16) | (static_cast<Pixel>(GreenOf(c)) << 8) |
+         static_cast<Pixel>(BlueOf(c));
+}
+constexpr Colour FromPixel(Pixel p) {
+  return Rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+             static_cast<int>(p & 0xFF));
+}
+
+// A 32-bit XRGB raster. The padding byte is kept zero by every operation that writes colours.
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Pixel fill = 0);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Valid() const { return width_ > 0 && height_ > 0; }
+
+  Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+  void Set(int x, int y, Pixel p) { Row(y)[x] = p; }
+  void Fill(Pixel p);
+  Pixel* Data() { return pixels_.data(); }
+  const Pixel* Data() const { return pixels_.data(); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+enum class RasterOp { Copy, And, Xor };
+
+// Copies the w x h rectangle at (sx, sy) of `src` onto (dx, dy) of `dst`, combining every bit of
+// every channel with `op`. The destination is clipped to its surface; where the source rectangle
+// lies outside the source, the destination keeps its pixels.
+void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+          RasterOp op);
+
+// A sprite frame of a sheet: the mask row ANDed, then the image row XORed, at the same place.
+void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
+                int maskY, int imageY);
+
+// Makes a blank surface of the given size; the game's surfaces are all made this way.
+Surface MakeSurface(int width, int height);
+
+// Reads a picture file into a surface; nothing when the file is missing or unreadable.
+std::optional<Surface> LoadPicture(const std::string& path);
+
+// Writes a surface as a 24-bit PNG (for tests and the review tools). False on failure.
+bool SavePicture(const Surface& surface, const std::string& path);
+
+}  // namespace zentrix

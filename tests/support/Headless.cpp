@@ -1,0 +1,97 @@
+// The headless driver: dummy SDL drivers, a manual clock and a scripted player.
+#include "support/Headless.h"
+
+#include <cstdlib>
+
+#include "platform/Files.h"
+
+namespace zentrix::test {
+
+const std::string& GameFolder() {
+  static const std::string folder = ZENTRIX_GAME_DIR;
+  return folder;
+}
+
+Headless::Headless() {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SetProgramFolder(GameFolder());
+  AppOptions options;
+  options.manualClock = true;
+  options.exitProcessOnEnd = false;
+  options.hiddenWindows = true;
+  app_ = std::make_unique<App>(options);
+  app_->SetIdleHook([this] {
+    if (steps_.empty())
+      return false;
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+    return true;
+  });
+}
+
+Headless::~Headless() = default;
+
+Headless& Headless::Then(std::function<void()> step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+Headless& Headless::Ticks(int count) {
+  for (int i = 0; i < count; ++i) {
+    Then([this] { app_->AdvanceClock(Timer::kMinimumPeriodMicros); });
+  }
+  return *this;
+}
+
+Headless& Headless::MoveTo(const Control& control, int x, int y) {
+  return Then([this, &control, x, y] {
+    Point p = control.PositionInWindow();
+    app_->PostMouseMove(p.x + x, p.y + y);
+  });
+}
+
+Headless& Headless::Press(const Control& control, int x, int y, int button) {
+  return Then([this, &control, x, y, button] {
+    Point p = control.PositionInWindow();
+    app_->PostMouseButton(p.x + x, p.y + y, button, true);
+  });
+}
+
+Headless& Headless::Release(const Control& control, int x, int y, int button) {
+  return Then([this, &control, x, y, button] {
+    Point p = control.PositionInWindow();
+    app_->PostMouseButton(p.x + x, p.y + y, button, false);
+  });
+}
+
+Headless& Headless::ClickOn(const Control& control, int x, int y) {
+  return Then([this, &control, x, y] {
+    int cx = x >= 0 ? x : control.bounds.w / 2;
+    int cy = y >= 0 ? y : control.bounds.h / 2;
+    Point p = control.PositionInWindow();
+    app_->PostMouseMove(p.x + cx, p.y + cy);
+    app_->PostMouseButton(p.x + cx, p.y + cy, 1, true);
+    app_->PostMouseButton(p.x + cx, p.y + cy, 1, false);
+  });
+}
+
+Headless& Headless::Key(int keyCode) {
+  return Then([this, keyCode] { app_->PostKey(keyCode); });
+}
+
+Headless& Headless::Type(const std::string& text) {
+  return Then([this, text] { app_->PostText(text); });
+}
+
+void Headless::Run() {
+  app_->Run();
+}
+
+void Headless::RunWith(std::function<void()> body) {
+  steps_.push_front(std::move(body));
+  app_->Run();
+}
+
+}  // namespace zentrix::test

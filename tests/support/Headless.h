@@ -1,0 +1,50 @@
+// Runs the real event loop headless on a manual clock, with a script playing the player's part.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+
+namespace zentrix::test {
+
+// Creates the App under SDL's dummy drivers with a clock that only the script moves. Script
+// steps run one at a time whenever the loop (at any depth of modal showing) has nothing else to
+// do; when the script is used up the program ends and Run returns.
+class Headless {
+ public:
+  Headless();
+  ~Headless();
+
+  App& app() { return *app_; }
+
+  // Adds a step to the script.
+  Headless& Then(std::function<void()> step);
+  // Moves the clock on by one timer period, `count` times, one step each.
+  Headless& Ticks(int count);
+  // Mouse input at a point in the control's own pixels.
+  Headless& MoveTo(const Control& control, int x, int y);
+  Headless& Press(const Control& control, int x, int y, int button = 1);
+  Headless& Release(const Control& control, int x, int y, int button = 1);
+  Headless& ClickOn(const Control& control, int x = -1, int y = -1);
+  Headless& Key(int keyCode);
+  Headless& Type(const std::string& text);
+
+  // Runs the loop until the script is used up (or the program ends another way).
+  void Run();
+  // Runs `body` inside the loop (so modal forms it opens get the script), then the script.
+  void RunWith(std::function<void()> body);
+
+  size_t StepsLeft() const { return steps_.size(); }
+
+ private:
+  std::unique_ptr<App> app_;
+  std::deque<std::function<void()>> steps_;
+};
+
+// Where the build put the game's pictures and cue files.
+const std::string& GameFolder();
+
+}  // namespace zentrix::test
