@@ -56,11 +56,11 @@ void Skull(cairo_t* cr) {
     const double x1 = 16 + side * 12;
     cairo_set_line_width(cr, 3.2);
     SetColour(cr, bone);
-    cairo_move_to(cr, x0, 19);
-    cairo_line_to(cr, x1, 30);
+    cairo_move_to(cr, x0, 17);
+    cairo_line_to(cr, x1, 27.5);
     cairo_stroke(cr);
     for (const double ex : {x0, x1}) {
-      const double ey = ex == x0 ? 19 : 30;
+      const double ey = ex == x0 ? 17 : 27.5;
       cairo_arc(cr, ex - 1.6, ey - 0.8, 1.9, 0, 2 * kPi);
       cairo_arc(cr, ex + 1.6, ey + 0.8, 1.9, 0, 2 * kPi);
       cairo_fill(cr);
@@ -190,7 +190,7 @@ void Nozzle(cairo_t* cr) {
 void Magnet(cairo_t* cr) {
   cairo_set_line_width(cr, 7);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_arc_negative(cr, 16, 15, 8.5, kPi, 0);
+  cairo_arc(cr, 16, 15, 8.5, kPi, 2 * kPi);
   cairo_move_to(cr, 7.5, 15);
   cairo_line_to(cr, 7.5, 22);
   cairo_move_to(cr, 24.5, 15);
@@ -199,7 +199,7 @@ void Magnet(cairo_t* cr) {
   cairo_stroke(cr);
   // Highlight along the bend.
   cairo_set_line_width(cr, 1.6);
-  cairo_arc_negative(cr, 16, 15, 10, kPi * 0.95, kPi * 0.55);
+  cairo_arc(cr, 16, 15, 10, kPi * 1.1, kPi * 1.45);
   SetColour(cr, Rgb{255, 150, 150});
   cairo_stroke(cr);
   // Silver pole pieces.
@@ -343,7 +343,7 @@ void Caption(cairo_t* cr, const char* text, double cx, double top, double u) {
     x += Advance(*c) * u;
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 
 }  // namespace
@@ -436,8 +436,24 @@ Picture MakeSplash() {
     // the saucer fills both, a little beyond, so no black seeps in at the cut.
     const SaucerShape shape{-0.5, 19.5, 156, 79, 39.5, -0.5, 76, 71, false};
     DrawSaucer(cr, shape, 0.2);
-    // The caption across the body, with a dark outline so it reads on the grey.
-    Caption(cr, "LOADING...", 77.5, 52, 2.2);
+    // The caption sits on a dark display strip across the body, clear of the deck seams.
+    const double stripX = 22;
+    const double stripY = 42.5;
+    const double stripW = 111;
+    const double stripH = 21;
+    const double corner = 5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, stripX + stripW - corner, stripY + corner, corner, -kPi / 2, 0);
+    cairo_arc(cr, stripX + stripW - corner, stripY + stripH - corner, corner, 0, kPi / 2);
+    cairo_arc(cr, stripX + corner, stripY + stripH - corner, corner, kPi / 2, kPi);
+    cairo_arc(cr, stripX + corner, stripY + corner, corner, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb{28, 34, 30});
+    cairo_fill_preserve(cr);
+    SetColour(cr, Rgb{90, 96, 104});
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    Caption(cr, "LOADING...", 77.5, 46.5, 2.2);
     cairo_set_line_width(cr, 4.2);
     SetColour(cr, Rgb{10, 40, 14});
     cairo_stroke_preserve(cr);

@@ -101,7 +101,7 @@ void DrawSaucer(cairo_t* cr, const SaucerShape& s, double spin) {
     }
     const double lx = cx + rimRx * 0.92 * std::cos(phi);
     const double ly = rimY + rimRy * std::sin(phi);
-    const double radius = s.bodyW * (0.018 + 0.026 * depth);
+    const double radius = std::min(3.5, s.bodyW * (0.018 + 0.026 * depth));
     const Rgb colour = lightColours[j % 2];
     cairo_pattern_t* glow = cairo_pattern_create_radial(lx, ly, 0, lx, ly, radius * 1.6);
     AddStop(glow, 0, Mix(colour, Rgb{255, 255, 255}, 0.5));

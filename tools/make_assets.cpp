@@ -1,6 +1,7 @@
 // Build-time generator of every picture and sound cue the game ships; optionally a contact sheet.
 //
 //   zentrix_make_assets <output folder> [--contact-sheet <out.png>]
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,11 @@ bool CheckShip(const Picture& sheet) {
   return good;
 }
 
+// The all-black backdrop would fill the sheet at 4x; it shows at its own size.
+int ZoomOf(const Entry& e) {
+  return e.picture.Width() > 600 ? 1 : 4;
+}
+
 void Label(cairo_t* cr, double x, double y, const std::string& text) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 14);
@@ -96,8 +102,8 @@ bool WriteContactSheet(const std::vector<Entry>& all, const std::string& path) {
       w = frames * (e.frameWidth * kZoom + kGap);
       h = 2 * (e.frameHeight * kZoom + kGap);
     } else {
-      w = e.picture.Width() * kZoom + kGap;
-      h = e.picture.Height() * kZoom + kGap;
+      w = std::max(e.picture.Width() * ZoomOf(e), 150) + kGap;
+      h = e.picture.Height() * ZoomOf(e) + kGap;
     }
     if (x + w > kMaxWidth || e.frameWidth > 0 || e.picture.Width() > 200) {
       if (x > kGap) {
@@ -134,20 +140,20 @@ bool WriteContactSheet(const std::vector<Entry>& all, const std::string& path) {
     }
     cairo_stroke(cr);
     for (const Cell& c : cells) {
-      Label(cr, c.x, c.y - 6, c.entry->name);
+      Label(cr, c.x, c.y - 6, std::filesystem::path(c.entry->name).filename().string());
     }
   }
-  auto blow = [&](const Picture& src, int sx, int sy, int w, int h, int dx, int dy) {
-    for (int py = 0; py < h * kZoom; ++py) {
-      for (int px = 0; px < w * kZoom; ++px) {
-        Rgb colour = src.Get(sx + px / kZoom, sy + py / kZoom);
+  auto blow = [&](const Picture& src, int sx, int sy, int w, int h, int dx, int dy, int zoom) {
+    for (int py = 0; py < h * zoom; ++py) {
+      for (int px = 0; px < w * zoom; ++px) {
+        Rgb colour = src.Get(sx + px / zoom, sy + py / zoom);
         if (src.Width() > 0 &&
             cairo_image_surface_get_format(src.Surface()) == CAIRO_FORMAT_ARGB32) {
           // Premultiplied over the grey: show transparency as the background.
           const uint32_t a = reinterpret_cast<const uint32_t*>(
                                  cairo_image_surface_get_data(src.Surface()) +
-                                 (sy + py / kZoom) * cairo_image_surface_get_stride(
-                                                         src.Surface()))[sx + px / kZoom] >>
+                                 (sy + py / zoom) * cairo_image_surface_get_stride(
+                                                        src.Surface()))[sx + px / zoom] >>
                              24;
           const Rgb grey = contact.Get(dx + px, dy + py);
           colour = Rgb{static_cast<uint8_t>(colour.r + grey.r * (255 - a) / 255),
@@ -161,15 +167,15 @@ bool WriteContactSheet(const std::vector<Entry>& all, const std::string& path) {
   for (const Cell& c : cells) {
     const Entry& e = *c.entry;
     if (e.frameWidth == 0) {
-      blow(e.picture, 0, 0, e.picture.Width(), e.picture.Height(), c.x, c.y);
+      blow(e.picture, 0, 0, e.picture.Width(), e.picture.Height(), c.x, c.y, ZoomOf(e));
       continue;
     }
     const int frames = e.picture.Width() / e.frameWidth;
     for (int k = 0; k < frames; ++k) {
       const int dx = c.x + k * (e.frameWidth * kZoom + kGap);
-      blow(e.picture, k * e.frameWidth, 0, e.frameWidth, e.frameHeight, dx, c.y);
+      blow(e.picture, k * e.frameWidth, 0, e.frameWidth, e.frameHeight, dx, c.y, kZoom);
       blow(e.picture, k * e.frameWidth, e.frameHeight, e.frameWidth, e.frameHeight, dx,
-           c.y + e.frameHeight * kZoom + kGap);
+           c.y + e.frameHeight * kZoom + kGap, kZoom);
     }
   }
   return contact.Save(path);
