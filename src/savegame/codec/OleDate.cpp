@@ -14,7 +14,7 @@ constexpr double kFirstDay = -657434.0;
 constexpr double kLastDay = 2958465.0;
 
 // Days from 1 January 1970 in the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2 ? 1 : 0;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
@@ -35,7 +35,8 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-const int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
+// constexpr, so callers that run during static initialisation already see it.
+constexpr int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 

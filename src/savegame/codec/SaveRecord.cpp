@@ -251,6 +251,11 @@ LoadResult ParseSaveRecord(std::span<const uint8_t> bytes) {
   record.RanShort = in.RanShort();
 
   std::string reason = in.Failed() ? in.FailReason() : CheckSaveRecord(record);
+  if (in.Failed()) {
+    // Past the failure every field read as zero; without its aliens the record can never pass
+    // CheckSaveRecord, so ApplySaveRecord refuses it as well.
+    record.Aliens.clear();
+  }
   if (!reason.empty()) {
     result.Damaged = true;
     result.Message = "The saved game is damaged: " + reason + ".";

@@ -253,4 +253,14 @@ LoadResult ReadSaveRecord(const fs::path& folder, int slot) {
   return ParseSaveRecord(bytes);
 }
 
+LoadResult LoadSaveRecord(const fs::path& folder, int slot, GameState& state) {
+  LoadResult result = ReadSaveRecord(folder, slot);
+  if (result.Ok && !ApplySaveRecord(result.Record, state)) {
+    result.Ok = false;  // cannot happen: Ok records pass the same check
+    result.Damaged = true;
+    result.Message = "The saved game is damaged.";
+  }
+  return result;
+}
+
 }  // namespace zentrix

@@ -60,4 +60,8 @@ SaveResult WriteSaveRecord(const std::filesystem::path& folder, int slot, std::s
 // ParseSaveRecord. Apply it with ApplySaveRecord.
 LoadResult ReadSaveRecord(const std::filesystem::path& folder, int slot);
 
+// What the load dialog does: reads and checks a slot's record and, only when it may be loaded,
+// stores it into the game state. A damaged record changes nothing.
+LoadResult LoadSaveRecord(const std::filesystem::path& folder, int slot, GameState& state);
+
 }  // namespace zentrix
