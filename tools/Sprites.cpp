@@ -171,8 +171,9 @@ std::vector<Picture> ShipFrames() {
   return frames;
 }
 
-// The shield bubble: a disc touching the frame's top and bottom, centred on the frame.
-constexpr double kBubbleCx = kShipFrameWidth / 2.0;
+// The shield bubble: a disc 51 pixels across touching the frame's top and bottom. An odd width
+// cannot sit dead centre in the even frame, so it leans half a pixel left.
+constexpr double kBubbleCx = kShipFrameWidth / 2.0 - 0.5;
 constexpr double kBubbleCy = kShipFrameHeight / 2.0;
 constexpr double kBubbleRadius = kShipFrameHeight / 2.0;
 
