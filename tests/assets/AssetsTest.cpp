@@ -120,6 +120,15 @@ TEST(Pictures, HaveTheirSizeAndAreTwentyFourBitRgb) {
   }
 }
 
+// The desktop icon is the one picture that keeps an alpha channel, so the saucer has no box.
+TEST(Pictures, DesktopIconIsSixtyFourSquareWithAlpha) {
+  const std::vector<uint8_t> bytes = ReadBytes(kGameDir + "/pictures/zentrix_icon.png");
+  ASSERT_GE(bytes.size(), 33u) << "zentrix_icon.png is missing or truncated";
+  EXPECT_EQ(BigEndian32(bytes, 16), 64u);
+  EXPECT_EQ(BigEndian32(bytes, 20), 64u);
+  EXPECT_EQ(bytes[25], 6) << "colour type (6 = RGBA)";
+}
+
 struct SheetLayout {
   const char* name;
   int frameWidth;
