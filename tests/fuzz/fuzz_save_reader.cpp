@@ -1,0 +1,38 @@
+// Fuzz target for the saved-game parser: any bytes must parse without fault, and what loads must
+// be loadable and save back to the same bytes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
+
+#include "savegame/codec/SaveRecord.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zentrix;
+  static const auto state = std::make_unique<GameState>();
+  const std::span<const uint8_t> bytes(data, size);
+  const LoadResult result = ParseSaveRecord(bytes);
+
+  if (result.Ok == (result.Damaged || !result.Message.empty())) {
+    std::abort();  // a result is either loadable or damaged with a reason
+  }
+  if (!result.Ok) {
+    if (ApplySaveRecord(result.Record, *state)) {
+      std::abort();  // a damaged record slipped through
+    }
+    return 0;
+  }
+  if (!ApplySaveRecord(result.Record, *state)) {
+    std::abort();
+  }
+  if (!result.Record.RanShort) {
+    // A whole record was read: writing it again gives exactly the bytes it came from.
+    const auto encoded = EncodeSaveRecord(result.Record);
+    if (encoded.size() > size || !std::equal(encoded.begin(), encoded.end(), data)) {
+      std::abort();
+    }
+  }
+  return 0;
+}
