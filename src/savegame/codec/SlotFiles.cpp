@@ -125,16 +125,21 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
   const SlotNameBytes name = EncodeSlotName(placeholder);
   bool allDone = true;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    FileHandle file(::open(SlotFilePath(folder, slot).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    const fs::path path = SlotFilePath(folder, slot);
     struct stat info {};
-    if (!file.Valid() || ::fstat(file.Get(), &info) != 0) {
-      allDone = false;
-      continue;
+    {
+      // Looking needs no write access: a read-only slot that holds a name is no failure.
+      FileHandle file = OpenSlot(path);
+      if (!file.Valid() || ::fstat(file.Get(), &info) != 0) {
+        allDone = false;
+        continue;
+      }
     }
     if (info.st_size >= static_cast<off_t>(kSlotNameBytes)) {
       continue;  // it holds a name, perhaps of a saved game: keep it
     }
-    if (::lseek(file.Get(), 0, SEEK_SET) != 0 || !WriteAll(file.Get(), name.data(), name.size()) ||
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.Valid() || !WriteAll(file.Get(), name.data(), name.size()) ||
         ::fsync(file.Get()) != 0 || file.Close() != 0) {
       allDone = false;
     }
@@ -188,8 +193,13 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
   // The old bytes beyond the new record stay, as an in-place write would leave them.
   const fs::path path = SlotFilePath(folder, slot);
   std::vector<uint8_t> old;
+  mode_t mode = 0644;  // a new slot file; an old one passes its own on
   {
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.Valid() && ::fstat(file.Get(), &info) == 0) {
+      mode = info.st_mode & 07777;
+    }
     if (!file.Valid() && errno != ENOENT) {
       result.Message = failed + Quoted(path) + " can't be opened (" + ErrnoText(errno) + ").";
       return result;
@@ -212,7 +222,7 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
         failed + "no file can be written in " + Quoted(folder) + " (" + ErrnoText(errno) + ").";
     return result;
   }
-  if (::fchmod(file.Get(), 0644) != 0 || !WriteAll(file.Get(), bytes.data(), bytes.size()) ||
+  if (::fchmod(file.Get(), mode) != 0 || !WriteAll(file.Get(), bytes.data(), bytes.size()) ||
       ::fsync(file.Get()) != 0 || file.Close() != 0) {
     const int writeError = errno;
     ::unlink(temporary.c_str());
