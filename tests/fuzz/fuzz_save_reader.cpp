@@ -1,5 +1,4 @@
-// Fuzz target for the saved-game parser: any bytes must parse without fault, and what loads must
-// be loadable and save back to the same bytes.
+// Fuzz target for the saved-game parser: any bytes parse safely; what loads saves back the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

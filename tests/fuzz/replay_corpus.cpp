@@ -1,5 +1,4 @@
-// Runs every file of the fuzz corpus through the fuzz target once, so builds without libFuzzer
-// still check the parser on them.
+// Replays the fuzz corpus through the fuzz target, so builds without libFuzzer still check it.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

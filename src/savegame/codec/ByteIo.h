@@ -1,5 +1,4 @@
-// Byte-wise little-endian writer and reader for the slot files, independent of the host's byte
-// order.
+// Byte-wise little-endian writer and reader for the slot files, whatever the host's byte order.
 #pragma once
 
 #include <cstddef>
