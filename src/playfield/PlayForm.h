@@ -1,0 +1,114 @@
+// The play window: playfield, side panel of counters, power gauge and the frame timer.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/GameHost.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+#include "playfield/SpriteSurfaces.h"
+#include "playfield/Widgets.h"
+
+namespace zentrix {
+
+class PlayForm;
+
+// What the rules reach through the play window: the side panel's captions, the message box,
+// the cue files, the dice and the program's folder. (It is a part of the window rather than
+// the window itself only because the counters' control array is also called SideText.)
+class PlayHost : public GameHost {
+ public:
+  explicit PlayHost(PlayForm& form) : form_(form) {}
+  void SetSideText(int index, std::string_view text) override;
+  std::string_view SideText(int index) const override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
+  void PlaySoundFile(const std::string& path) override;
+  float Random() override;
+  const std::string& ProgramFolder() const override;
+
+ private:
+  PlayForm& form_;
+  RandomSource random_;
+};
+
+class PlayForm : public Form {
+ public:
+  PlayForm();
+  ~PlayForm() override;
+
+  // --- controls, at their places in the window ----------------------------------------------
+  Label Label1;
+  PlayBorder SideBorder;
+  Panel SideFrame;
+  std::array<Image, 11> SideIcon;
+  std::array<Label, 11> SideText;
+  Panel Shape1;
+  std::array<Label, 1> PowerText;
+  PictureBox Picture1;
+  PlayGauge PowerBar;
+  Timer Timer1;
+
+  // The screens this window opens. Both are shown modally and return when they close: the
+  // Debrief from inside a tick (which waits for it), the main menu from the Escape key.
+  std::function<void()> showDebrief;
+  std::function<void()> showMainMenu;
+
+  // --- surfaces ------------------------------------------------------------------------------
+  // Makes the nine surfaces and fills the sheets from the pictures this window holds. Run once
+  // by the start-up; loads the window first if it is not loaded yet.
+  void MakeSurfaces();
+  void ReleaseSurfaces();
+  SpriteSurfaces& Surfaces() { return surfaces_; }
+
+  // --- the frame tick and its phases, in the order a tick runs them ---------------------------
+  void FrameTick();
+  void ShowShieldsCounter();
+  void ClearBackBuffer();
+  void MoveStars();
+  void DrawShip();
+  void ChargePower();
+  void UpdateShots();
+  void UpdateWarhead();
+  void UpdateAliens();
+  void PresentFrame();
+  void CheckWaveEnd();
+
+  // --- the player's input ---------------------------------------------------------------------
+  void Picture1_MouseMove(const MouseEvent& e);
+  void Picture1_MouseDown(const MouseEvent& e);
+  void FireShot();
+  void Form_KeyDown(int keyCode);
+
+  // --- Form -----------------------------------------------------------------------------------
+  void OnLoad() override;
+  void OnUnload() override;
+  void OnKeyDown(int& keyCode) override;
+
+  // The host the play window installs with SetHost when it loads.
+  PlayHost host{*this};
+
+ private:
+  void LayOut();
+  void LoadPictures();
+
+  // The sheet pictures the surfaces are filled from, by sheet; empty where a file is missing.
+  struct SheetPictures {
+    std::optional<Surface> ship, shieldedShip, aliens, backdrop, explosion, shot, warhead, stars;
+  };
+  SheetPictures pictures_;
+  std::array<std::optional<Surface>, 11> iconPictures_;
+  SpriteSurfaces surfaces_;
+};
+
+// The program's one play window, made on first use.
+PlayForm& PlayWindow();
+// Unloads and destroys the play window (tests do this before their App goes away).
+void DestroyPlayWindow();
+
+}  // namespace zentrix
