@@ -13,7 +13,7 @@
 
 namespace zentrix {
 
-// Elements 0..N of a screen's `GroovyLabel1`. Element 0 is the backdrop.
+// Elements 0..N of a screen's `GroovyLabel1`, so N + 1 of them. Element 0 is the backdrop.
 template <size_t Count>
 using ButtonArray = std::array<GroovyLabel, Count>;
 
