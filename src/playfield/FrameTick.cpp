@@ -95,7 +95,7 @@ void PlayForm::ChargePower() {
   if (Game.Power > capacity) {
     Game.Power = capacity;
   }
-  SetGaugeMax(PowerBar, capacity);
+  PowerBar.SetMax(capacity);
   if (Game.Power < 0) {
     Game.Power = 0;
     Game.Shields -= 1;
@@ -105,7 +105,7 @@ void PlayForm::ChargePower() {
       PlaySoundCue(kCueShieldUsed);
     }
   }
-  SetGaugeValue(PowerBar, Game.Power);
+  PowerBar.SetValue(Game.Power);
 }
 
 void PlayForm::UpdateShots() {

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
+#include "widgets/PropertyBag.h"
 
 namespace zentrix {
 
@@ -88,7 +89,13 @@ void PlayForm::LayOut() {
   Label1.font = StopD(24);
   Add(Label1);
 
-  SideBorder.bounds = {8, 40, 73, 529};
+  // A plain grey frame round the side panel: no caption, no hover colours, black inside.
+  SideBorder.ReadProperties(PropertyBag{{"Caption", ""},
+                                        {"BorderWidth", int16_t{10}},
+                                        {"Old_MouseBackColor", Rgb(0, 0, 0)},
+                                        {"ColourChange", false},
+                                        {"Font", MsSansSerif(8.25)}});
+  SideBorder.Move({8, 40, 73, 529});
   Add(SideBorder);
 
   SideFrame.bounds = {16, 48, 57, 513};
@@ -132,7 +139,9 @@ void PlayForm::LayOut() {
   Picture1.cursor = Cursor::Cross;
   Add(Picture1);
 
-  PowerBar.bounds = {88, 520, 697, 50};
+  // Every setting at the gauge's defaults; the tick sets Max and Value.
+  PowerBar.ReadProperties(PropertyBag{});
+  PowerBar.Move({88, 520, 697, 50});
   Add(PowerBar);
 }
 

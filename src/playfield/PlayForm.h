@@ -13,7 +13,8 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "playfield/SpriteSurfaces.h"
-#include "playfield/Widgets.h"
+#include "widgets/GroovyLabel.h"
+#include "widgets/GroovyValue.h"
 
 namespace zentrix {
 
@@ -44,14 +45,14 @@ class PlayForm : public Form {
 
   // --- controls, at their places in the window ----------------------------------------------
   Label Label1;
-  PlayBorder SideBorder;
+  GroovyLabel SideBorder;
   Panel SideFrame;
   std::array<Image, 11> SideIcon;
   std::array<Label, 11> SideText;
   Panel Shape1;
   std::array<Label, 1> PowerText;
   PictureBox Picture1;
-  PlayGauge PowerBar;
+  GroovyValue PowerBar;
   Timer Timer1;
 
   // The screens this window opens. Both are shown modally and return when they close: the

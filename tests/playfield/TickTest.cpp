@@ -32,7 +32,8 @@ TEST_F(Tick, ShieldUnderflowUsesAChargeOrBlowsUpTheShip) {
     form->FrameTick();
     EXPECT_EQ(Game.Shields, c.shieldsAfter);
     EXPECT_EQ(Game.Power, c.powerAfter);
-    EXPECT_EQ(form->PowerBar.value, c.powerAfter) << "the gauge shows the refill in the same tick";
+    EXPECT_EQ(form->PowerBar.Value(), c.powerAfter)
+        << "the gauge shows the refill in the same tick";
     EXPECT_EQ(host->playedSounds,
               c.cue ? std::vector<std::string>{Cue(kCueShieldUsed)} : std::vector<std::string>{});
   }
@@ -79,13 +80,13 @@ TEST_F(Tick, PowerCapMeetsAKillBonusOnlyInTheNextTick) {
   Game.ShotX[1] = 157;
   Game.ShotY[1] = 140;  // 120 after its move: within 25 of the alien
   form->FrameTick();
-  EXPECT_EQ(form->PowerBar.max, 20000);
-  EXPECT_EQ(form->PowerBar.value, 19501);
+  EXPECT_EQ(form->PowerBar.Max(), 20000);
+  EXPECT_EQ(form->PowerBar.Value(), 19501);
   EXPECT_EQ(Game.Power, 20501);
   EXPECT_EQ(alien.State, -1);
   form->FrameTick();
   EXPECT_EQ(Game.Power, 20000);
-  EXPECT_EQ(form->PowerBar.value, 20000);
+  EXPECT_EQ(form->PowerBar.Value(), 20000);
 }
 
 TEST_F(Tick, StarWrapsToIntegerZeroWithAFreshXAndIsDrawnAtTheTop) {
