@@ -1,0 +1,44 @@
+// The save folder, chosen once per run.
+#include "savegame/SaveFolder.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/Files.h"
+
+namespace zentrix {
+
+namespace {
+
+constexpr const char* kSaveFolderName = "Savegame";
+
+std::optional<std::filesystem::path>& Chosen() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
+}  // namespace
+
+std::filesystem::path ChooseSaveFolder(const std::string& programFolder,
+                                       const std::function<std::string()>& userDataFolder) {
+  std::filesystem::path beside = std::filesystem::path(programFolder) / kSaveFolderName;
+  if (FolderWritable(beside.string()))
+    return beside;
+  return std::filesystem::path(userDataFolder()) / kSaveFolderName;
+}
+
+const std::filesystem::path& SaveFolder() {
+  auto& folder = Chosen();
+  if (!folder)
+    folder = ChooseSaveFolder(ProgramFolder(), [] { return UserDataFolder(); });
+  return *folder;
+}
+
+void SetSaveFolder(std::filesystem::path folder) {
+  if (folder.empty())
+    Chosen().reset();
+  else
+    Chosen() = std::move(folder);
+}
+
+}  // namespace zentrix
