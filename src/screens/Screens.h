@@ -3,10 +3,10 @@
 
 #include <functional>
 
-namespace zentrix {
+#include "playfield/PlayForm.h"
+#include "screens/MainMenu.h"
 
-class PlayForm;
-class MainMenu;
+namespace zentrix {
 
 // The play window. The play field owns it (PlayWindow()); this is the same object, reached
 // from the screens' side so the dialogs need only this header.
