@@ -43,8 +43,7 @@ void PlayForm::ShowShieldsCounter() {
 }
 
 void PlayForm::ClearBackBuffer() {
-  Blit(surfaces_.BackBuffer, 0, 0, kFrameWidth, kFrameHeight, surfaces_.Backdrop, 0, 0,
-       RasterOp::Copy);
+  CopyFrame(surfaces_.BackBuffer, surfaces_.Backdrop);
 }
 
 void PlayForm::MoveStars() {
@@ -241,8 +240,7 @@ void PlayForm::UpdateAliens() {
 void PlayForm::PresentFrame() {
   // One copy per tick: the player never sees a half-drawn frame. The drawing area inside the
   // border is a little smaller than the frame and clips its right and bottom edges.
-  Blit(Picture1.DrawingSurface(), 0, 0, kFrameWidth, kFrameHeight, surfaces_.BackBuffer, 0, 0,
-       RasterOp::Copy);
+  CopyFrame(Picture1.DrawingSurface(), surfaces_.BackBuffer);
   Picture1.Invalidate();
 }
 
