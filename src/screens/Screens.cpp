@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "savegame/SlotDialogs.h"
 #include "screens/Debrief.h"
 
 namespace zentrix {
@@ -47,6 +48,7 @@ void StartPlay() {
 
 void WireScreens() {
   ThePlayWindow();
+  InstallSlotDialogs();
 }
 
 void ResetScreens() {
