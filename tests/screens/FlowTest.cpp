@@ -1,0 +1,273 @@
+// Start-up, play and the screens between waves, end to end through the real loop.
+#include <stdexcept>
+#include <string>
+
+#include "ScreensFixture.h"
+#include "game/GameState.h"
+#include "platform/App.h"
+#include "platform/Sound.h"
+#include "playfield/PlayForm.h"
+#include "screens/AboutForm.h"
+#include "screens/Debrief.h"
+#include "screens/MainMenu.h"
+#include "screens/Splash.h"
+#include "screens/Weaponry.h"
+
+namespace zentrix::test {
+namespace {
+
+class FlowTest : public ScreensTest {
+ protected:
+  // The splash's first tick brings up the play window and the first menu.
+  void StartUp() {
+    splash.emplace();
+    splash->Show();
+    // Counts every Debrief the tick opens, then opens the real one.
+    PlayForm& play = ThePlayWindow();
+    auto real = play.showDebrief;
+    play.showDebrief = [this, real] {
+      ++debriefs;
+      real();
+    };
+    h().Ticks(1);
+  }
+  void TearDown() override {
+    ResetScreens();
+    splash.reset();
+    ScreensTest::TearDown();
+  }
+  MainMenu& Menu() { return TheMainMenu(); }
+  PlayForm& Play() { return ThePlayWindow(); }
+  Debrief& TopDebrief() {
+    Debrief* d = Top<Debrief>();
+    if (d == nullptr)
+      throw std::runtime_error("expected the Debrief on top");
+    return *d;
+  }
+  Weaponry& TopShop() {
+    Weaponry* w = Top<Weaponry>();
+    if (w == nullptr)
+      throw std::runtime_error("expected the shop on top");
+    return *w;
+  }
+
+  std::optional<Splash> splash;
+  int debriefs = 0;
+};
+
+TEST_F(FlowTest, StartUpShowsTheMenuOverAReadyPlayWindowAndDropsTheSplashWhenItHides) {
+  StartUp();
+  bool checkedMenu = false;
+  h().Then([&] {
+    checkedMenu = true;
+    EXPECT_EQ(Top<MainMenu>(), &Menu()) << "the first menu is on top";
+    EXPECT_TRUE(Play().Shown());
+    EXPECT_TRUE(Play().Surfaces().AlienSheet.Valid()) << "sheets made before play can start";
+    EXPECT_TRUE(Play().Surfaces().BackBuffer.Valid());
+    EXPECT_TRUE(splash->Loaded()) << "the splash stays while the first menu is open";
+    EXPECT_FALSE(Play().Timer1.Enabled());
+  });
+  // More ticks while the menu is up: the start-up must not run a second time.
+  h().Ticks(3).Then([&] { EXPECT_EQ(app().FormStack().back(), &Menu()); });
+  h().Key(kKeyEscape);
+  h().Then([&] {
+    EXPECT_FALSE(splash->Loaded()) << "unloaded once the first menu hid";
+    EXPECT_FALSE(splash->SplashRegion().has_value());
+    EXPECT_FALSE(Menu().Shown());
+    EXPECT_TRUE(Play().Timer1.Enabled()) << "Escape resumes play";
+    EXPECT_EQ(Game.Power, 10000) << "with no power, Escape starts a new game first";
+    EXPECT_EQ(Game.MultiShotsLevel, 1);
+  });
+  h().Run();
+  EXPECT_TRUE(checkedMenu);
+}
+
+TEST_F(FlowTest, ClearedWaveBuyAnUpgradeAndContinueToTheNextWave) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
+  h().Then([&] {
+    EXPECT_FALSE(Menu().Shown());
+    EXPECT_TRUE(Play().Shown());
+    EXPECT_TRUE(Play().Timer1.Enabled());
+    EXPECT_EQ(Game.Power, 10000);
+    // The wave's one alien is down.
+    Game.WaveKills = 1;
+  });
+  h().Ticks(1);
+  int beepsBefore = 0;
+  h().Then([&] {
+    Debrief& d = TopDebrief();
+    EXPECT_EQ(debriefs, 1);
+    EXPECT_EQ(d.GroovyLabel0.Caption(), "Well Done");
+    EXPECT_EQ(d.GroovyLabel1[Debrief::kBuyOrMain].Caption(), "Buy");
+    EXPECT_EQ(d.GroovyLabel1[Debrief::kSave].Caption(), "Save");
+    EXPECT_TRUE(d.GroovyLabel1[Debrief::kSave].visible);
+    EXPECT_EQ(d.InfoText.caption, kClearedMessage);
+  });
+  // Ticks while the Debrief is up: no second Debrief, the play window gets no input.
+  h().Ticks(4).Key(kKeyP).Then([&] {
+    EXPECT_EQ(debriefs, 1);
+    EXPECT_EQ(Game.Paused, kFalse);
+  });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kBuyOrMain]; });
+  h().Then([&] {
+    Weaponry& shop = TopShop();
+    EXPECT_EQ(shop.Label3[1].caption, std::to_string(Game.Power));
+    Game.Power = 10000;
+    shop.RefreshShop();
+    beepsBefore = BeepCount();
+  });
+  ClickWhen([&]() -> Control& { return TopShop().GroovyLabel1[Weaponry::kBuy]; });
+  h().Then([&] {
+    EXPECT_EQ(BeepCount(), beepsBefore + 1) << "buy with nothing selected beeps";
+    EXPECT_EQ(Game.Power, 10000);
+  });
+  ClickWhen([&]() -> Control& { return TopShop().sideicon[kMultiShots]; });
+  h().Then([&] {
+    EXPECT_EQ(TopShop().SelectedItem, kMultiShots);
+    EXPECT_EQ(TopShop().Label2[0].caption, "Multi Shots");
+    EXPECT_EQ(TopShop().Label2[2].caption, "5000");
+  });
+  ClickWhen([&]() -> Control& { return TopShop().GroovyLabel1[Weaponry::kBuy]; });
+  h().Then([&] {
+    Weaponry& shop = TopShop();
+    EXPECT_EQ(Game.Power, 5000);
+    EXPECT_EQ(Game.MultiShotsLevel, 2);
+    EXPECT_EQ(Play().SideText[3].caption, "2");
+    EXPECT_EQ(shop.SelectedItem, kNothingSelected);
+    EXPECT_EQ(shop.Label3[1].caption, "5000");
+    EXPECT_EQ(Play().PowerBar.Max(), 10000);
+    EXPECT_EQ(Play().PowerBar.Value(), 5000);
+    for (int i = 0; i < kShopItemCount; ++i) {
+      EXPECT_EQ(shop.sideicon[static_cast<size_t>(i)].picture, shop.UnavailablePicture())
+          << "item " << i << " is beyond 5000 power";
+      EXPECT_EQ(shop.Label2[static_cast<size_t>(i % 4)].caption, "-");
+    }
+  });
+  ClickWhen([&]() -> Control& { return TopShop().GroovyLabel1[Weaponry::kOk]; });
+  h().Then([&] {
+    Debrief& d = TopDebrief();
+    EXPECT_EQ(d.GroovyLabel0.Caption(), "Well Done") << "the Debrief is as it was";
+    EXPECT_EQ(d.GroovyLabel1[Debrief::kBuyOrMain].Caption(), "Buy");
+  });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kContinue]; });
+  h().Then([&] {
+    EXPECT_EQ(app().TopForm(), &Play());
+    EXPECT_EQ(WaveNumber(Game), 1);
+    EXPECT_EQ(Play().SideText[1].caption, "2");
+    EXPECT_EQ(Game.WaveKills, 0);
+    EXPECT_TRUE(Play().Timer1.Enabled()) << "play goes on with the timer still running";
+  });
+  h().Ticks(2).Then([&] { EXPECT_EQ(debriefs, 1) << "the next wave plays on"; });
+  h().Run();
+}
+
+TEST_F(FlowTest, LostGameMainMenuAndAResumeDebriefsTheLostGameAgain) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
+  h().Then([&] { Game.Shields = -7; });
+  h().Ticks(1);
+  h().Then([&] {
+    Debrief& d = TopDebrief();
+    EXPECT_EQ(d.GroovyLabel0.Caption(), "Game Over");
+    EXPECT_EQ(d.GroovyLabel1[Debrief::kBuyOrMain].Caption(), "Main");
+    EXPECT_FALSE(d.GroovyLabel1[Debrief::kSave].visible);
+    EXPECT_EQ(d.InfoText.caption, kGameOverMessage);
+  });
+  // The help texts: the continue button, then the backdrop restores the mode's message.
+  MoveWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kContinue]; });
+  h().Then([&] {
+    EXPECT_EQ(TopDebrief().InfoText.caption, "Click to restart the game.");
+    EXPECT_TRUE(TopDebrief().GroovyLabel1[Debrief::kContinue].Hovering());
+  });
+  MoveWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[0]; }, 5, 150);
+  h().Then([&] {
+    EXPECT_EQ(TopDebrief().InfoText.caption, kGameOverMessage);
+    EXPECT_FALSE(TopDebrief().GroovyLabel1[Debrief::kContinue].Hovering());
+  });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kBuyOrMain]; });
+  h().Then([&] {
+    EXPECT_EQ(Top<MainMenu>(), &Menu()) << "Main leads to the menu";
+    EXPECT_EQ(app().FormStack().size(), 2u) << "play window and menu: the Debrief is gone";
+  });
+  h().Key(kKeyEscape);
+  h().Then([&] {
+    EXPECT_FALSE(Menu().Shown());
+    EXPECT_EQ(Game.Shields, -7) << "power left, so no new game";
+    EXPECT_TRUE(Play().Timer1.Enabled());
+  });
+  h().Ticks(1);
+  h().Then([&] {
+    EXPECT_EQ(debriefs, 2);
+    EXPECT_EQ(TopDebrief().GroovyLabel0.Caption(), "Game Over");
+  });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kContinue]; });
+  h().Then([&] {
+    EXPECT_EQ(Game.Shields, 0) << "continue after a lost game starts afresh";
+    EXPECT_EQ(Game.Power, 10000);
+    Game.WaveKills = 1;
+  });
+  h().Ticks(1);
+  h().Then([&] {
+    Debrief& d = TopDebrief();
+    EXPECT_TRUE(d.GroovyLabel1[Debrief::kSave].visible) << "a fresh Debrief shows Save again";
+    EXPECT_EQ(d.GroovyLabel1[Debrief::kSave].Caption(), "Save");
+    d.Unload();
+  });
+  h().Run();
+}
+
+TEST_F(FlowTest, EscapeFromPlayAndBackKeepsThePause) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
+  h().Ticks(2).Key(kKeyP).Then([&] {
+    EXPECT_EQ(Game.Paused, kTrue);
+    EXPECT_FALSE(Play().Timer1.Enabled());
+    Game.Wave = Variant::Int(4);
+    Game.Power = 7777;
+  });
+  h().Key(kKeyEscape).Then([&] {
+    EXPECT_EQ(Top<MainMenu>(), &Menu());
+    // The play window hears nothing while the menu is up.
+    app().PostKey(kKeyP);
+  });
+  h().Then([&] { EXPECT_EQ(Game.Paused, kTrue); });
+  h().Key(kKeyEscape).Then([&] {
+    EXPECT_FALSE(Menu().Shown());
+    EXPECT_TRUE(Play().Timer1.Enabled());
+    EXPECT_EQ(Game.Paused, kTrue) << "Escape resumes the timer and leaves the pause flag";
+    EXPECT_EQ(WaveNumber(Game), 4) << "resumed, not restarted";
+    EXPECT_EQ(Game.Power, 7777);
+  });
+  h().Run();
+}
+
+TEST_F(FlowTest, QuitEndsAtOnceWithTheSplashStillLoaded) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kQuit]; });
+  h().Then([&] { ADD_FAILURE() << "the program went on after Quit"; });
+  h().Run();
+  EXPECT_TRUE(app().Ending());
+  EXPECT_TRUE(splash->Loaded());
+  EXPECT_TRUE(Play().Surfaces().AlienSheet.Valid()) << "no unload steps ran";
+  EXPECT_EQ(h().StepsLeft(), 1u);
+}
+
+TEST_F(FlowTest, AboutClosesOnItsBackdropButNotOnItsText) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kAbout]; });
+  h().Then([&] { ASSERT_NE(Top<AboutForm>(), nullptr); });
+  ClickWhen([&]() -> Control& { return Top<AboutForm>()->Label3; });
+  ClickWhen([&]() -> Control& { return Top<AboutForm>()->GroovyLabel0; });
+  h().Key(kKeyEscape).Then([&] { EXPECT_NE(Top<AboutForm>(), nullptr) << "text, title, keys"; });
+  MoveWhen([&]() -> Control& { return Top<AboutForm>()->GroovyLabel1[1]; });
+  h().Then([&] { EXPECT_TRUE(Top<AboutForm>()->GroovyLabel1[1].Hovering()); });
+  MoveWhen([&]() -> Control& { return Top<AboutForm>()->GroovyLabel1[0]; }, 5, 300);
+  h().Then([&] { EXPECT_FALSE(Top<AboutForm>()->GroovyLabel1[1].Hovering()); });
+  ClickWhen([&]() -> Control& { return Top<AboutForm>()->GroovyLabel1[0]; }, 5, 300);
+  h().Then([&] { EXPECT_EQ(Top<MainMenu>(), &Menu()) << "the backdrop closes the screen"; });
+  h().Run();
+}
+
+}  // namespace
+}  // namespace zentrix::test
