@@ -383,5 +383,57 @@ TEST_F(SlotDialogTest, AGameSavedFromTheWellDoneDebriefLoadsIntoItAgain) {
   RunFromMenu();
 }
 
+// The composed dialogs at a few points of each control: fills, frames and the title.
+TEST_F(SlotDialogTest, BothDialogsLookAsLaidOut) {
+  struct Sample {
+    const char* what;
+    const Control& control;
+    int x, y;
+    Colour colour;
+  };
+  auto check = [this](SlotDialog& dialog, const std::string& picture) {
+    const Sample samples[] = {
+        {"backdrop", dialog.GroovyLabel1[0], 12, 120, 0x000000},
+        {"title fill", dialog.GroovyLabel0, 20, 20, 0xC0FFC0},
+        {"title border", dialog.GroovyLabel0, 166, 2, 0x008000},
+        {"name frame", dialog.Frame3, 2, 20, 0x808080},
+        {"name label", dialog.Label1, 55, 15, 0x808080},
+        {"name box", dialog.FileName, 210, 20, 0xC0FFC0},
+        {"date frame", dialog.Frame2, 100, 50, 0x808080},
+        {"date label", dialog.FileDate, 87, 15, kButtonFace},
+        {"slot frame", dialog.Frame1, 80, 4, 0x008000},
+        {"slot frame between slots", dialog.Frame1, 80, 129, 0x008000},
+        {"slot 4", dialog.FileLabel[4], 3, 3, 0xC0FFC0},
+        {"cancel fill", dialog.GroovyLabel1[2], 12, 20, 0xC0FFC0},
+        {"confirm border", dialog.GroovyLabel1[1], 50, 2, 0x008000},
+    };
+    for (const Sample& s : samples) {
+      EXPECT_EQ(ComposedAt(s.control, s.x, s.y), s.colour) << dialog.caption << ": " << s.what;
+    }
+    EXPECT_EQ(app().FormRect(dialog),
+              (Rect{(app().ScreenWidth() - 333) / 2, (app().ScreenHeight() - 240) / 2, 333, 240}));
+    EXPECT_TRUE(SavePicture(app().Composed(), picture));
+  };
+  H().ClickOn(Menu().GroovyLabel1[MainMenu::kSaveGame]);
+  H().Key(kKeyEscape);
+  H().ClickOn(Menu().GroovyLabel1[MainMenu::kSaveGame]);
+  H().MoveTo(Save().GroovyLabel1[1], 50, 20);
+  H().Then([&] {
+    EXPECT_EQ(Save().GroovyLabel0.Caption(), "Save Game");
+    EXPECT_EQ(Save().GroovyLabel1[1].Caption(), "save");
+    EXPECT_EQ(ComposedAt(Save().GroovyLabel1[1], 12, 20), 0xC0FFFF) << "save lit";
+    check(Save(), (fs::temp_directory_path() / "zentrix_save_dialog.png").string());
+  });
+  H().Key(kKeyEscape);
+  H().ClickOn(Menu().GroovyLabel1[MainMenu::kLoadGame]);
+  H().MoveTo(Load().GroovyLabel1[0], 10, 120);
+  H().Then([&] {
+    EXPECT_EQ(Load().GroovyLabel0.Caption(), "Load Game");
+    EXPECT_EQ(Load().GroovyLabel1[1].Caption(), "Load");
+    check(Load(), (fs::temp_directory_path() / "zentrix_load_dialog.png").string());
+  });
+  RunFromMenu();
+}
+
 }  // namespace
 }  // namespace zentrix

@@ -1,0 +1,41 @@
+// Where the slot files go: beside the program while it can be written, else the user's folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "savegame/SaveFolder.h"
+
+namespace zentrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SaveFolder, BesideTheProgramUnlessItCantBeWritten) {
+  const fs::path program = fs::temp_directory_path() / ("zentrix-prog-" + std::to_string(getpid()));
+  fs::create_directories(program);
+  struct Case {
+    std::string programFolder;
+    fs::path expected;
+    int userFolderAsked;
+  } cases[] = {
+      // A fresh install beside the program: no "Savegame" yet, but it can be made.
+      {program.string(), program / "Savegame", 0},
+      // An installed game whose folder can't be written (here: one that can't even exist).
+      {"/nonexistent-zentrix/lib/zentrix", fs::path("/home/player/.local/zentrix/Savegame"), 1},
+  };
+  for (const Case& c : cases) {
+    int asked = 0;
+    fs::path chosen = ChooseSaveFolder(c.programFolder, [&] {
+      ++asked;
+      return std::string("/home/player/.local/zentrix");
+    });
+    EXPECT_EQ(chosen, c.expected) << c.programFolder;
+    EXPECT_EQ(asked, c.userFolderAsked) << "the user's folder is made only when needed";
+  }
+  fs::remove_all(program);
+}
+
+}  // namespace
+}  // namespace zentrix
