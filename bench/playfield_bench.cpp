@@ -58,7 +58,7 @@ void BM_FrameTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTick)->Arg(0)->Arg(100)->Arg(998)->Unit(benchmark::kMicrosecond);
 
-// A 76 x 50 frame of a sheet drawn on a 699 x 467 buffer: the platform's two copies...
+// A 76 x 50 frame of a sheet drawn on a 699 x 467 buffer: the platform's masked draw...
 void BM_MaskedDraw(benchmark::State& state) {
   Surface back(699, 467, 0x00102030);
   Surface sheet(912, 100, 0);
@@ -77,27 +77,6 @@ void BM_MaskedDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MaskedDraw);
-
-// The play field's own draw of the same frame, mask and image in one pass.
-void BM_DrawFrame(benchmark::State& state) {
-  SpriteSurfaces s;
-  s.BackBuffer = Surface(699, 467, 0x00102030);
-  s.AlienSheet = Surface(912, 100, 0);
-  for (int y = 0; y < 50; ++y) {
-    for (int x = 0; x < 912; ++x) {
-      const bool inside = (x % 76 - 38) * (x % 76 - 38) + (y - 25) * (y - 25) < 400;
-      s.AlienSheet.Set(x, y, inside ? 0x00C0C0C0 : 0);
-      s.AlienSheet.Set(x, 50 + y, inside ? 0 : 0x00FFFFFF);
-    }
-  }
-  int x = 0;
-  for (auto _ : state) {
-    DrawFrame(s, s.AlienSheet, 76 * 3, 76, 50, 300 + (x & 7), 200);
-    benchmark::DoNotOptimize(s.BackBuffer.Data());
-    ++x;
-  }
-}
-BENCHMARK(BM_DrawFrame);
 
 // ...and SDL's blit of the same frame with black as its colour key.
 void BM_SdlKeyedBlit(benchmark::State& state) {

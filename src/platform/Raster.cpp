@@ -20,21 +20,69 @@ void Surface::Fill(Pixel p) {
 
 namespace {
 
-template <typename Combine>
-void BlitRows(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
-              Combine combine) {
-  // Offsets (i, j) inside the copied rectangle that land inside both surfaces.
-  const int i0 = std::max({0, -dx, -sx});
-  const int j0 = std::max({0, -dy, -sy});
-  const int i1 = std::min({w, dst.Width() - dx, src.Width() - sx});
-  const int j1 = std::min({h, dst.Height() - dy, src.Height() - sy});
-  if (i1 <= i0 || j1 <= j0)
+// The rows and columns of a w x h copy that land inside both the destination and the source.
+struct Span2D {
+  int i0, i1, j0, j1;
+  bool Empty() const { return i1 <= i0 || j1 <= j0; }
+};
+
+Span2D Overlap(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+               int sy) {
+  return {std::max({0, -dx, -sx}), std::min({w, dst.Width() - dx, src.Width() - sx}),
+          std::max({0, -dy, -sy}), std::min({h, dst.Height() - dy, src.Height() - sy})};
+}
+
+// Eight pixels at a time: the build's optimisation level does not vectorise these loops by
+// itself, and the sprite draws are most of a frame's work.
+using Pixels8 = Pixel __attribute__((vector_size(32)));
+
+template <RasterOp op>
+void CombineRow(Pixel* out, const Pixel* in, int n) {
+  int i = 0;
+  if constexpr (op == RasterOp::Copy) {
+    std::memcpy(out, in, static_cast<size_t>(n) * sizeof(Pixel));
     return;
-  for (int j = j0; j < j1; ++j) {
-    Pixel* out = dst.Row(dy + j) + dx;
-    const Pixel* in = src.Row(sy + j) + sx;
-    for (int i = i0; i < i1; ++i)
-      out[i] = combine(out[i], in[i]);
+  }
+  for (; i + 8 <= n; i += 8) {
+    Pixels8 o, s;
+    std::memcpy(&o, out + i, sizeof o);
+    std::memcpy(&s, in + i, sizeof s);
+    if constexpr (op == RasterOp::And)
+      o &= s;
+    if constexpr (op == RasterOp::Xor)
+      o ^= s;
+    std::memcpy(out + i, &o, sizeof o);
+  }
+  for (; i < n; ++i) {
+    if constexpr (op == RasterOp::And)
+      out[i] &= in[i];
+    if constexpr (op == RasterOp::Xor)
+      out[i] ^= in[i];
+  }
+}
+
+// AND with the mask row and XOR with the image row in one pass over the pixels.
+void MaskRow(Pixel* out, const Pixel* mask, const Pixel* image, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Pixels8 o, m, im;
+    std::memcpy(&o, out + i, sizeof o);
+    std::memcpy(&m, mask + i, sizeof m);
+    std::memcpy(&im, image + i, sizeof im);
+    o = (o & m) ^ im;
+    std::memcpy(out + i, &o, sizeof o);
+  }
+  for (; i < n; ++i)
+    out[i] = (out[i] & mask[i]) ^ image[i];
+}
+
+template <RasterOp op>
+void BlitWith(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {
+  const Span2D o = Overlap(dst, dx, dy, w, h, src, sx, sy);
+  if (o.Empty())
+    return;
+  for (int j = o.j0; j < o.j1; ++j) {
+    CombineRow<op>(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0, o.i1 - o.i0);
   }
 }
 
@@ -44,21 +92,45 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
           RasterOp op) {
   switch (op) {
     case RasterOp::Copy:
-      BlitRows(dst, dx, dy, w, h, src, sx, sy, [](Pixel, Pixel s) { return s; });
+      BlitWith<RasterOp::Copy>(dst, dx, dy, w, h, src, sx, sy);
       break;
     case RasterOp::And:
-      BlitRows(dst, dx, dy, w, h, src, sx, sy, [](Pixel d, Pixel s) { return d & s; });
+      BlitWith<RasterOp::And>(dst, dx, dy, w, h, src, sx, sy);
       break;
     case RasterOp::Xor:
-      BlitRows(dst, dx, dy, w, h, src, sx, sy, [](Pixel d, Pixel s) { return d ^ s; });
+      BlitWith<RasterOp::Xor>(dst, dx, dy, w, h, src, sx, sy);
       break;
   }
 }
 
 void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
                 int maskY, int imageY) {
-  Blit(dst, dx, dy, w, h, sheet, frameX, maskY, RasterOp::And);
-  Blit(dst, dx, dy, w, h, sheet, frameX, imageY, RasterOp::Xor);
+  const Span2D mask = Overlap(dst, dx, dy, w, h, sheet, frameX, maskY);
+  const Span2D image = Overlap(dst, dx, dy, w, h, sheet, frameX, imageY);
+  // Both copies clip alike across; rows where only one of them lands get that copy alone, so
+  // the result is exactly the AND pass followed by the XOR pass.
+  if (mask.Empty() && image.Empty())
+    return;
+  const int i0 = std::max(mask.i0, image.i0), n = std::min(mask.i1, image.i1) - i0;
+  const int top = std::min(mask.Empty() ? image.j0 : mask.j0, image.Empty() ? mask.j0 : image.j0);
+  const int bottom =
+      std::max(mask.Empty() ? image.j1 : mask.j1, image.Empty() ? mask.j1 : image.j1);
+  for (int j = top; j < bottom; ++j) {
+    const bool inMask = !mask.Empty() && j >= mask.j0 && j < mask.j1;
+    const bool inImage = !image.Empty() && j >= image.j0 && j < image.j1;
+    if (n <= 0)
+      break;
+    Pixel* out = dst.Row(dy + j) + dx + i0;
+    const Pixel* m = sheet.Row(maskY + j) + frameX + i0;
+    const Pixel* im = sheet.Row(imageY + j) + frameX + i0;
+    if (inMask && inImage) {
+      MaskRow(out, m, im, n);
+    } else if (inMask) {
+      CombineRow<RasterOp::And>(out, m, n);
+    } else if (inImage) {
+      CombineRow<RasterOp::Xor>(out, im, n);
+    }
+  }
 }
 
 Surface MakeSurface(int width, int height) {

@@ -81,6 +81,32 @@ TEST(RasterOps, MaskedDrawShowsSpriteInFootprintAndBackgroundElsewhere) {
   EXPECT_EQ(dst.At(2, 0), 0x00123456u);
 }
 
+// The one-pass masked draw must give exactly the AND pass followed by the XOR pass, whatever
+// the clipping: sprites past every edge, frames past the sheet, mask rows missing.
+TEST(RasterOps, MaskedDrawEqualsTheTwoCopiesAtEveryClipping) {
+  Surface sheet = Numbered(24, 10, 0x00305070);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 24; ++x)
+      sheet.Set(x, y + 5, (x + y) % 3 == 0 ? 0x00FFFFFF : 0);
+  const int offsets[] = {-13, -5, 0, 3, 17};
+  const int frames[] = {0, 9, 20, 30};
+  const int maskRows[] = {5, 7, -2};
+  for (int dx : offsets)
+    for (int dy : offsets)
+      for (int fx : frames)
+        for (int maskY : maskRows) {
+          Surface expected = Numbered(20, 12, 0x00010203), actual = expected;
+          Blit(expected, dx, dy, 11, 5, sheet, fx, maskY, RasterOp::And);
+          Blit(expected, dx, dy, 11, 5, sheet, fx, 0, RasterOp::Xor);
+          MaskedDraw(actual, dx, dy, 11, 5, sheet, fx, maskY, 0);
+          for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 20; ++x)
+              ASSERT_EQ(actual.At(x, y), expected.At(x, y))
+                  << "at " << x << "," << y << " drawing frame x " << fx << " mask row " << maskY
+                  << " to " << dx << "," << dy;
+        }
+}
+
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
   struct Case {
     double value;
