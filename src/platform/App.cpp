@@ -136,6 +136,8 @@ struct App::OwnWindow {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool shaped = false;
+  int x = 0;
+  int y = 0;
   Surface raster;
 };
 
@@ -717,6 +719,8 @@ void App::CreateOwnWindow(Form& form) {
   SDL_GetDisplayBounds(0, &display);
   int x = display.x + (display.w - form.bounds.w) / 2;
   int y = display.y + (display.h - form.bounds.h) / 2;
+  w->x = x;
+  w->y = y;
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
   w->window = SDL_CreateShapedWindow(form.caption.c_str(), static_cast<unsigned>(x),
                                      static_cast<unsigned>(y), static_cast<unsigned>(form.bounds.w),
@@ -780,6 +784,8 @@ bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   mode.parameters.binarizationCutoff = 128;
   bool ok = SDL_SetWindowShape(w->window, shape, &mode) == 0;
   SDL_FreeSurface(shape);
+  // A shaped window is made off screen until it has its shape; put it where it belongs.
+  SDL_SetWindowPosition(w->window, w->x, w->y);
   return ok;
 }
 

@@ -16,7 +16,8 @@ const std::filesystem::path& SaveFolder();
 // next use chooses again.
 void SetSaveFolder(std::filesystem::path folder);
 
-// The choice itself: "Savegame" in the program's folder while files can be made there, else
+// The choice itself: "Savegame" in the program's folder while files can be made there and the
+// game is not an installed copy (one with the marker file "zentrix.installed"), else
 // "Savegame" in the folder `userDataFolder` gives (asked only then, since asking creates it).
 std::filesystem::path ChooseSaveFolder(const std::string& programFolder,
                                        const std::function<std::string()>& userDataFolder);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -12,9 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SaveFolder, BesideTheProgramUnlessItCantBeWritten) {
+TEST(SaveFolder, BesideTheProgramUnlessItCantBeWrittenOrIsInstalled) {
   const fs::path program = fs::temp_directory_path() / ("zentrix-prog-" + std::to_string(getpid()));
   fs::create_directories(program);
+  const fs::path installed = program / "installed";
+  fs::create_directories(installed);
+  std::FILE* marker = std::fopen((installed / "zentrix.installed").c_str(), "w");
+  ASSERT_NE(marker, nullptr);
+  std::fclose(marker);
   struct Case {
     std::string programFolder;
     fs::path expected;
@@ -24,6 +30,8 @@ TEST(SaveFolder, BesideTheProgramUnlessItCantBeWritten) {
       {program.string(), program / "Savegame", 0},
       // An installed game whose folder can't be written (here: one that can't even exist).
       {"/nonexistent-zentrix/lib/zentrix", fs::path("/home/player/.local/zentrix/Savegame"), 1},
+      // An installed game in a folder the player could write into: still the user's folder.
+      {installed.string(), fs::path("/home/player/.local/zentrix/Savegame"), 1},
   };
   for (const Case& c : cases) {
     int asked = 0;

@@ -6,50 +6,12 @@ set -euo pipefail
 game_dir="$1"
 shots="${2:-$(mktemp -d)}"
 mkdir -p "$shots"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
-
 # Run a copy of the game so its saved games stay out of the build tree.
 work="$(mktemp -d)"
 cp -r "$game_dir"/. "$work"/
 rm -rf "$work/Savegame"
-
-display=""
-for n in $(seq 90 130); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "smoke: no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
 game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "smoke: FAIL: $*"; exit 1; }
-shot() { import -window root "$shots/$1.png"; }
-# The colour of one pixel of a screenshot as rrggbb.
-pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#' | tr 'A-F' 'a-f'; }
-expect_pixel() {  # name x y rrggbb what
-  local got; got="$(pixel "$1" "$2" "$3")"
-  [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) of $1 is $got, expected $4"
-}
-wait_pixel() {  # x y rrggbb what : polls the screen until the pixel shows the colour
-  for _ in $(seq 60); do
-    shot wait
-    [ "$(pixel wait "$1" "$2")" = "$3" ] && return 0
-    sleep 0.25
-  done
-  fail "$4: pixel ($1,$2) never became $3 (last $(pixel wait "$1" "$2"))"
-}
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
-key() { xdotool key "$1"; sleep 0.4; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 SDL_AUDIODRIVER=dummy "$work/zentrix" &
 game_pid=$!
@@ -82,7 +44,7 @@ shot paused
 sleep 0.3
 shot paused2
 cmp -s "$shots/paused.png" "$shots/paused2.png" || fail "the playfield moved while paused"
-key p
+# Escape while paused: the one-alien wave can't run out (and open the debrief) meanwhile.
 key Escape
 wait_pixel $((menu_x + 14)) $((menu_y + 20)) c0ffc0 "menu title after Escape"
 
