@@ -2,7 +2,9 @@
 #include "platform/App.h"
 
 #include <SDL.h>
-#include <SDL_shape.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,11 +135,6 @@ bool EnabledChain(const Control* c) {
 struct App::OwnWindow {
   const Form* form = nullptr;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  bool shaped = false;
-  int x = 0;
-  int y = 0;
   Surface raster;
 };
 
@@ -690,12 +687,21 @@ void App::Present() {
     SDL_RenderPresent(renderer);
   }
   for (auto& w : ownWindows_) {
-    if (!w->form->Shown() || w->renderer == nullptr || w->texture == nullptr)
+    if (!w->form->Shown() || w->window == nullptr)
       continue;
-    SDL_UpdateTexture(w->texture, nullptr, w->raster.Data(), w->raster.Width() * 4);
-    SDL_RenderClear(w->renderer);
-    SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
-    SDL_RenderPresent(w->renderer);
+    // Drawn through the window's own surface: a renderer would recreate the window and lose
+    // its shape.
+    SDL_Surface* target = SDL_GetWindowSurface(w->window);
+    if (target == nullptr)
+      continue;
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(w->raster.Data(), w->raster.Width(), w->raster.Height(),
+                                           32, w->raster.Width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (source != nullptr) {
+      SDL_BlitSurface(source, nullptr, target, nullptr);
+      SDL_FreeSurface(source);
+      SDL_UpdateWindowSurface(w->window);
+    }
   }
 }
 
@@ -719,23 +725,12 @@ void App::CreateOwnWindow(Form& form) {
   SDL_GetDisplayBounds(0, &display);
   int x = display.x + (display.w - form.bounds.w) / 2;
   int y = display.y + (display.h - form.bounds.h) / 2;
-  w->x = x;
-  w->y = y;
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
-  w->window = SDL_CreateShapedWindow(form.caption.c_str(), static_cast<unsigned>(x),
-                                     static_cast<unsigned>(y), static_cast<unsigned>(form.bounds.w),
-                                     static_cast<unsigned>(form.bounds.h), flags);
-  w->shaped = w->window != nullptr;
-  if (w->window == nullptr) {
-    w->window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
-  }
-  if (w->window != nullptr) {
-    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
-    if (w->renderer != nullptr) {
-      w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, form.bounds.w, form.bounds.h);
-    }
-  }
+  w->window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
+  // Taking the window's surface can make SDL replace the native window; do it now, so the shape
+  // the form gives it later lands on the window that stays.
+  if (w->window != nullptr)
+    SDL_GetWindowSurface(w->window);
   ownWindows_.push_back(std::move(w));
 }
 
@@ -744,10 +739,6 @@ void App::DestroyOwnWindow(const Form& form) {
     if ((*it)->form != &form)
       continue;
     OwnWindow& w = **it;
-    if (w.texture != nullptr)
-      SDL_DestroyTexture(w.texture);
-    if (w.renderer != nullptr)
-      SDL_DestroyRenderer(w.renderer);
     if (w.window != nullptr)
       SDL_DestroyWindow(w.window);
     ownWindows_.erase(it);
@@ -762,31 +753,36 @@ const Surface* App::OwnWindowRaster(const Form& form) const {
 
 bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || !w->shaped)
-    return false;
   const int width = form.bounds.w, height = form.bounds.h;
-  if (mask.size() != static_cast<size_t>(width) * height)
+  if (w == nullptr || w->window == nullptr || mask.size() != static_cast<size_t>(width) * height)
     return false;
-  SDL_Surface* shape =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (shape == nullptr)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w->window, &info) || info.subsystem != SDL_SYSWM_X11)
     return false;
-  SDL_LockSurface(shape);
+  Display* display = info.info.x11.display;
+  int eventBase = 0, errorBase = 0;
+  if (!XShapeQueryExtension(display, &eventBase, &errorBase))
+    return false;
+  // The region as runs of inside pixels, one rectangle per run, row by row.
+  std::vector<XRectangle> runs;
   for (int y = 0; y < height; ++y) {
-    auto* row =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(shape->pixels) + y * shape->pitch);
-    for (int x = 0; x < width; ++x)
-      row[x] = mask[static_cast<size_t>(y) * width + x] ? 0xFFFFFFFFu : 0u;
+    int x = 0;
+    while (x < width) {
+      while (x < width && mask[static_cast<size_t>(y) * width + x] == 0)
+        ++x;
+      const int start = x;
+      while (x < width && mask[static_cast<size_t>(y) * width + x] != 0)
+        ++x;
+      if (x > start)
+        runs.push_back({static_cast<short>(start), static_cast<short>(y),
+                        static_cast<unsigned short>(x - start), 1});
+    }
   }
-  SDL_UnlockSurface(shape);
-  SDL_WindowShapeMode mode;
-  mode.mode = ShapeModeBinarizeAlpha;
-  mode.parameters.binarizationCutoff = 128;
-  bool ok = SDL_SetWindowShape(w->window, shape, &mode) == 0;
-  SDL_FreeSurface(shape);
-  // A shaped window is made off screen until it has its shape; put it where it belongs.
-  SDL_SetWindowPosition(w->window, w->x, w->y);
-  return ok;
+  XShapeCombineRectangles(display, info.info.x11.window, ShapeBounding, 0, 0, runs.data(),
+                          static_cast<int>(runs.size()), ShapeSet, YXBanded);
+  XSync(display, False);
+  return true;
 }
 
 }  // namespace zentrix
