@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -40,7 +41,11 @@ namespace fs = std::filesystem;
 using test::Headless;
 
 constexpr int64_t kTickTarget = 200000;
-constexpr uint32_t kSeed = 0x5EED2024u;
+// The run is the same every time. ZENTRIX_SOAK_SEED plays another one, for exploring by hand.
+uint32_t Seed() {
+  const char* seed = std::getenv("ZENTRIX_SOAK_SEED");
+  return seed != nullptr ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 0)) : 0x5EED2024u;
+}
 // Steps in a row without a frame tick before the run counts as stuck.
 constexpr int kStallSteps = 5000;
 
@@ -58,6 +63,7 @@ struct Stats {
   int saves = 0;
   int loads = 0;
   int refusedLoads = 0;
+  int placeholderLoads = 0;  // taken as a game with no power: a new game
   int menus = 0;
   int pauses = 0;
   int launches = 0;
@@ -347,6 +353,14 @@ class SoakTest : public ::testing::Test {
     h().Then([this] { Drive(); });
   }
 
+  // A slot file's size: a placeholder holds only its 30-character name.
+  static uintmax_t SlotSize(int slot) {
+    std::error_code ec;
+    const uintmax_t size =
+        fs::file_size(SaveFolder() / ("Game" + std::to_string(slot + 1) + ".sav"), ec);
+    return ec ? 0 : size;
+  }
+
   // What the previous step's click should have done, now that the loop has handled it.
   void FollowUp(Form* top) {
     if (pendingLoad) {
@@ -355,16 +369,14 @@ class SoakTest : public ::testing::Test {
         Violate("the load dialog or the menu still open after Load");
       } else if (top == &Play() || dynamic_cast<Debrief*>(top) != nullptr) {
         ++stats.loads;
+        stats.placeholderLoads += loadFromPlaceholder ? 1 : 0;
       } else {
         ++stats.refusedLoads;  // a placeholder slot: refused with a message
       }
     }
     if (pendingSave) {
       pendingSave = false;
-      std::error_code ec;
-      const auto size =
-          fs::file_size(SaveFolder() / ("Game" + std::to_string(savedSlot + 1) + ".sav"), ec);
-      if (dynamic_cast<SaveForm*>(top) != nullptr || ec || size <= 30) {
+      if (dynamic_cast<SaveForm*>(top) != nullptr || SlotSize(savedSlot) <= 30) {
         Violate("save into slot " + std::to_string(savedSlot) + " left no record");
       } else {
         ++stats.saves;
@@ -596,6 +608,7 @@ class SoakTest : public ::testing::Test {
         break;
       case 1:
         pendingLoad = true;
+        loadFromPlaceholder = SlotSize(l.SelectedSlot) <= 30;
         ClickNow(l.GroovyLabel1[SlotDialog::kConfirmButton]);
         break;
       case 2:
@@ -634,7 +647,7 @@ class SoakTest : public ::testing::Test {
   std::optional<Headless> headless;
   std::optional<Splash> splash;
   fs::path root;
-  std::mt19937 rng{kSeed};
+  std::mt19937 rng{Seed()};
   Stats stats;
   std::string failure;
   At where = At::BetweenTicks;
@@ -648,6 +661,7 @@ class SoakTest : public ::testing::Test {
   bool rich = false;
   int richFor = -1;
   bool pendingLoad = false;
+  bool loadFromPlaceholder = false;
   bool pendingSave = false;
   int savedSlot = 0;
   bool pendingBuy = false;
@@ -677,11 +691,12 @@ TEST_F(SoakTest, RandomPlayThroughEveryScreenKeepsTheGameStateSound) {
             << ", game-over debriefs " << stats.gameOvers << ", new games " << stats.newGames
             << ", highest wave " << stats.maxWave + 1 << ", purchases " << stats.purchases
             << " (gifts " << stats.gifts << "), saves " << stats.saves << ", loads " << stats.loads
-            << " (refused " << stats.refusedLoads << "), menus from game over " << stats.menus
-            << ", pauses " << stats.pauses << ", warheads " << stats.launches
-            << ", highest AlienFrame " << stats.maxAlienFrame << "\n";
+            << " (refused " << stats.refusedLoads << ", from a placeholder "
+            << stats.placeholderLoads << "), menus from game over " << stats.menus << ", pauses "
+            << stats.pauses << ", warheads " << stats.launches << ", highest AlienFrame "
+            << stats.maxAlienFrame << "\n";
 
-  ASSERT_EQ(failure, "") << "seed " << kSeed;
+  ASSERT_EQ(failure, "") << "seed " << Seed();
   EXPECT_GE(stats.ticks, kTickTarget);
   // The run must have gone everywhere it is meant to go.
   EXPECT_GT(stats.wavesCleared, 0);
