@@ -43,7 +43,9 @@ void Form::Hide() {
   if (!shown_)
     return;
   shown_ = false;
-  App::Instance().HideForm(*this);
+  // A form that outlives the application (a static one, at exit) has nothing left to leave.
+  if (App::Exists())
+    App::Instance().HideForm(*this);
 }
 
 void Form::Unload() {
@@ -52,7 +54,7 @@ void Form::Unload() {
   Hide();
   loaded_ = false;
   OnUnload();
-  if (ownWindow)
+  if (ownWindow && App::Exists())
     App::Instance().DestroyOwnWindow(*this);
 }
 
