@@ -1,8 +1,6 @@
 // Laying out a wave, playing a cue and counting a kill must not touch the heap once warmed up.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "game/GameHost.h"
@@ -10,26 +8,7 @@
 #include "game/Rules.h"
 #include "game/SideCounters.h"
 #include "game/SoundCue.h"
-
-// Every allocation in this test program is counted; the tests look at the count around the
-// calls they measure.
-namespace {
-long allocationCount = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace zentrix {
 namespace {
@@ -71,13 +50,15 @@ TEST(NoAllocation, WaveLayoutCuesAndKills) {
   host.SetSideText(kKillsCounter, "41");
   PlaySoundCue(kCueShot);  // builds the cue paths for this folder once
 
-  const long before = allocationCount;
+  test::countAllocations = true;
+  const long before = test::allocationCount;
   Game.Wave = Variant::Int(997);
   NextWave();  // the largest wave
   NextWave();  // the wrap, message box included
   PlaySoundCue(kCueExplosion);
   AddKill();
-  const long after = allocationCount;
+  const long after = test::allocationCount;
+  test::countAllocations = false;
   SetHost(nullptr);
 
   EXPECT_EQ(after - before, 0) << "allocations while laying out waves, playing cues, counting";

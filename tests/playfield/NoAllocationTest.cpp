@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "PlayfieldFixture.h"
 #include "game/Rules.h"
 

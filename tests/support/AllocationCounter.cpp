@@ -1,6 +1,6 @@
 // The test program's global operator new, counting while asked; kept apart from the tests so
 // the compiler cannot pair a test's news and deletes across the replacement.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
