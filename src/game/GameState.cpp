@@ -11,7 +11,11 @@ namespace {
 GameHost* currentHost = nullptr;
 }
 
-GameHost& Host() { return *currentHost; }
-void SetHost(GameHost* host) { currentHost = host; }
+GameHost& Host() {
+  return *currentHost;
+}
+void SetHost(GameHost* host) {
+  currentHost = host;
+}
 
 }  // namespace zentrix

@@ -1,4 +1,5 @@
-// A number that carries its kind (empty, 16-bit integer or float32); the save file records the kind.
+// A number that carries its kind (empty, 16-bit integer or float32); the save file records the
+// kind.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +60,8 @@ class Variant {
   }
 
   friend constexpr bool operator==(const Variant& a, const Variant& b) {
-    if (a.kind_ != b.kind_) return false;
+    if (a.kind_ != b.kind_)
+      return false;
     switch (a.kind_) {
       case VariantKind::Int16:
         return a.int_ == b.int_;
@@ -73,8 +75,9 @@ class Variant {
 
  private:
   constexpr float AsSingle() const {
-    return kind_ == VariantKind::Float32 ? single_
-                                         : static_cast<float>(kind_ == VariantKind::Int16 ? int_ : 0);
+    return kind_ == VariantKind::Float32
+               ? single_
+               : static_cast<float>(kind_ == VariantKind::Int16 ? int_ : 0);
   }
   constexpr int32_t AsIntOrZero() const { return kind_ == VariantKind::Int16 ? int_ : 0; }
 

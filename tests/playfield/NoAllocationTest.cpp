@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "support/AllocationCounter.h"
 #include "PlayfieldFixture.h"
 #include "game/Rules.h"
+#include "support/AllocationCounter.h"
 
 namespace zentrix::test {
 namespace {
