@@ -90,13 +90,7 @@ class SlotDialogTest : public ::testing::Test {
   }
 
   // A click on a control found only when the step runs (a debrief is made afresh each time).
-  void ClickNow(const Control& control) {
-    Point p = control.PositionInWindow();
-    int x = p.x + control.bounds.w / 2, y = p.y + control.bounds.h / 2;
-    app().PostMouseMove(x, y);
-    app().PostMouseButton(x, y, 1, true);
-    app().PostMouseButton(x, y, 1, false);
-  }
+  void ClickNow(const Control& control) { H().PostClick(control); }
 
   Colour ComposedAt(const Control& control, int x, int y) {
     app().Redraw();

@@ -36,23 +36,13 @@ class ScreensTest : public ::testing::Test {
 
   // A click at the middle of (or at x, y inside) the control `select` names when the step runs:
   // the debrief and the shop only exist once the script has reached them.
-  void ClickWhen(std::function<Control&()> select, int x = -1, int y = -1) {
-    h().Then([this, select, x, y] {
-      Control& c = select();
-      const Point p = c.PositionInWindow();
-      const int cx = p.x + (x >= 0 ? x : c.bounds.w / 2);
-      const int cy = p.y + (y >= 0 ? y : c.bounds.h / 2);
-      app().PostMouseMove(cx, cy);
-      app().PostMouseButton(cx, cy, 1, true);
-      app().PostMouseButton(cx, cy, 1, false);
-    });
+  void ClickWhen(std::function<Control&()> select, int x = Headless::kMiddle,
+                 int y = Headless::kMiddle) {
+    h().Then([this, select, x, y] { h().PostClick(select(), x, y); });
   }
-  void MoveWhen(std::function<Control&()> select, int x = -1, int y = -1) {
-    h().Then([this, select, x, y] {
-      Control& c = select();
-      const Point p = c.PositionInWindow();
-      app().PostMouseMove(p.x + (x >= 0 ? x : c.bounds.w / 2), p.y + (y >= 0 ? y : c.bounds.h / 2));
-    });
+  void MoveWhen(std::function<Control&()> select, int x = Headless::kMiddle,
+                int y = Headless::kMiddle) {
+    h().Then([this, select, x, y] { h().PostMove(select(), x, y); });
   }
 
   // A pixel of the composed window at (x, y) inside `form`, as a colour.

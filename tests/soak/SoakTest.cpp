@@ -116,18 +116,10 @@ class SoakTest : public ::testing::Test {
   }
 
   // --- input, posted now and handled before the next step ---------------------------------------
-  void ClickNow(const Control& c, int x = -1, int y = -1) {
-    const Point p = c.PositionInWindow();
-    const int cx = p.x + (x >= 0 ? x : c.bounds.w / 2);
-    const int cy = p.y + (y >= 0 ? y : c.bounds.h / 2);
-    app().PostMouseMove(cx, cy);
-    app().PostMouseButton(cx, cy, 1, true);
-    app().PostMouseButton(cx, cy, 1, false);
+  void ClickNow(const Control& c, int x = Headless::kMiddle, int y = Headless::kMiddle) {
+    h().PostClick(c, x, y);
   }
-  void MoveNow(const Control& c, int x, int y) {
-    const Point p = c.PositionInWindow();
-    app().PostMouseMove(p.x + x, p.y + y);
-  }
+  void MoveNow(const Control& c, int x, int y) { h().PostMove(c, x, y); }
 
   // --- the invariants -------------------------------------------------------------------------
   // Where the check runs: after a whole tick, between ticks (after input), or inside a tick that

@@ -45,11 +45,30 @@ Headless& Headless::Ticks(int count) {
   return *this;
 }
 
+namespace {
+
+Point PointIn(const Control& control, int x, int y) {
+  const Point p = control.PositionInWindow();
+  return {p.x + (x != Headless::kMiddle ? x : control.bounds.w / 2),
+          p.y + (y != Headless::kMiddle ? y : control.bounds.h / 2)};
+}
+
+}  // namespace
+
+void Headless::PostMove(const Control& control, int x, int y) {
+  const Point p = PointIn(control, x, y);
+  app_->PostMouseMove(p.x, p.y);
+}
+
+void Headless::PostClick(const Control& control, int x, int y) {
+  const Point p = PointIn(control, x, y);
+  app_->PostMouseMove(p.x, p.y);
+  app_->PostMouseButton(p.x, p.y, 1, true);
+  app_->PostMouseButton(p.x, p.y, 1, false);
+}
+
 Headless& Headless::MoveTo(const Control& control, int x, int y) {
-  return Then([this, &control, x, y] {
-    Point p = control.PositionInWindow();
-    app_->PostMouseMove(p.x + x, p.y + y);
-  });
+  return Then([this, &control, x, y] { PostMove(control, x, y); });
 }
 
 Headless& Headless::Press(const Control& control, int x, int y, int button) {
@@ -67,14 +86,7 @@ Headless& Headless::Release(const Control& control, int x, int y, int button) {
 }
 
 Headless& Headless::ClickOn(const Control& control, int x, int y) {
-  return Then([this, &control, x, y] {
-    int cx = x >= 0 ? x : control.bounds.w / 2;
-    int cy = y >= 0 ? y : control.bounds.h / 2;
-    Point p = control.PositionInWindow();
-    app_->PostMouseMove(p.x + cx, p.y + cy);
-    app_->PostMouseButton(p.x + cx, p.y + cy, 1, true);
-    app_->PostMouseButton(p.x + cx, p.y + cy, 1, false);
-  });
+  return Then([this, &control, x, y] { PostClick(control, x, y); });
 }
 
 Headless& Headless::Key(int keyCode) {

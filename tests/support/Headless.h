@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,18 @@ class Headless {
   Headless& MoveTo(const Control& control, int x, int y);
   Headless& Press(const Control& control, int x, int y, int button = 1);
   Headless& Release(const Control& control, int x, int y, int button = 1);
-  Headless& ClickOn(const Control& control, int x = -1, int y = -1);
+  Headless& ClickOn(const Control& control, int x = kMiddle, int y = kMiddle);
   Headless& Key(int keyCode);
   Headless& Type(const std::string& text);
+
+  // A coordinate that stands for the middle of the control; any other value, negative ones
+  // included (a point left of or above the control), is taken as it is.
+  static constexpr int kMiddle = std::numeric_limits<int>::min();
+
+  // Posts the input at once (for a step that has just found its control): a move onto the
+  // control and a left click there, at a point in the control's own pixels.
+  void PostMove(const Control& control, int x = kMiddle, int y = kMiddle);
+  void PostClick(const Control& control, int x = kMiddle, int y = kMiddle);
 
   // Runs the loop until the script is used up (or the program ends another way).
   void Run();
