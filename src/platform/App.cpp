@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Painter.h"
 
@@ -24,99 +26,65 @@ constexpr int64_t kToolTipDelayMicros = 500000;
 
 enum MouseKind { kMove, kDown, kUp };
 
-// SDL key symbols to the key codes the game's handlers compare with.
+// SDL key symbols and the key codes the game's handlers compare with, both ways from one table
+// so that a key posted by a test is exactly the key a player's keyboard gives.
+struct KeyPair {
+  SDL_Keycode symbol;
+  int code;
+};
+constexpr KeyPair kNamedKeys[] = {
+    {SDLK_BACKSPACE, kKeyBack},    {SDLK_TAB, kKeyTab},       {SDLK_RETURN, kKeyReturn},
+    {SDLK_ESCAPE, kKeyEscape},     {SDLK_SPACE, kKeySpace},   {SDLK_PAGEUP, kKeyPageUp},
+    {SDLK_PAGEDOWN, kKeyPageDown}, {SDLK_END, kKeyEnd},       {SDLK_HOME, kKeyHome},
+    {SDLK_LEFT, kKeyLeft},         {SDLK_UP, kKeyUp},         {SDLK_RIGHT, kKeyRight},
+    {SDLK_DOWN, kKeyDown},         {SDLK_INSERT, kKeyInsert}, {SDLK_DELETE, kKeyDelete},
+    {SDLK_KP_0, kKeyNumpad0},
+};
+
 int KeyCodeOf(SDL_Keycode sym) {
   if (sym >= SDLK_a && sym <= SDLK_z)
-    return 'A' + (sym - SDLK_a);
+    return kKeyA + (sym - SDLK_a);
   if (sym >= SDLK_0 && sym <= SDLK_9)
-    return '0' + (sym - SDLK_0);
+    return kKey0 + (sym - SDLK_0);
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
-    return 97 + (sym - SDLK_KP_1);
+    return kKeyNumpad0 + 1 + (sym - SDLK_KP_1);
   if (sym >= SDLK_F1 && sym <= SDLK_F12)
-    return 112 + (sym - SDLK_F1);
-  switch (sym) {
-    case SDLK_BACKSPACE:
-      return 8;
-    case SDLK_TAB:
-      return 9;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
-      return 13;
-    case SDLK_ESCAPE:
-      return 27;
-    case SDLK_SPACE:
-      return 32;
-    case SDLK_PAGEUP:
-      return 33;
-    case SDLK_PAGEDOWN:
-      return 34;
-    case SDLK_END:
-      return 35;
-    case SDLK_HOME:
-      return 36;
-    case SDLK_LEFT:
-      return 37;
-    case SDLK_UP:
-      return 38;
-    case SDLK_RIGHT:
-      return 39;
-    case SDLK_DOWN:
-      return 40;
-    case SDLK_INSERT:
-      return 45;
-    case SDLK_DELETE:
-      return 46;
-    case SDLK_KP_0:
-      return 96;
-    default:
-      return 0;
+    return kKeyF1 + (sym - SDLK_F1);
+  // The second Return key and the keypad's Enter are Return to the game.
+  if (sym == SDLK_RETURN2 || sym == SDLK_KP_ENTER)
+    return kKeyReturn;
+  for (const KeyPair& key : kNamedKeys) {
+    if (key.symbol == sym)
+      return key.code;
   }
+  return 0;
 }
 
 SDL_Keycode SymbolOf(int keyCode) {
-  if (keyCode >= 'A' && keyCode <= 'Z')
-    return SDLK_a + (keyCode - 'A');
-  if (keyCode >= '0' && keyCode <= '9')
-    return SDLK_0 + (keyCode - '0');
-  switch (keyCode) {
-    case 8:
-      return SDLK_BACKSPACE;
-    case 9:
-      return SDLK_TAB;
-    case 13:
-      return SDLK_RETURN;
-    case 27:
-      return SDLK_ESCAPE;
-    case 32:
-      return SDLK_SPACE;
-    case 35:
-      return SDLK_END;
-    case 36:
-      return SDLK_HOME;
-    case 37:
-      return SDLK_LEFT;
-    case 38:
-      return SDLK_UP;
-    case 39:
-      return SDLK_RIGHT;
-    case 40:
-      return SDLK_DOWN;
-    case 46:
-      return SDLK_DELETE;
-    default:
-      return SDLK_UNKNOWN;
+  if (keyCode >= kKeyA && keyCode < kKeyA + 26)
+    return SDLK_a + (keyCode - kKeyA);
+  if (keyCode >= kKey0 && keyCode < kKey0 + 10)
+    return SDLK_0 + (keyCode - kKey0);
+  if (keyCode > kKeyNumpad0 && keyCode <= kKeyNumpad0 + 9)
+    return SDLK_KP_1 + (keyCode - kKeyNumpad0 - 1);
+  if (keyCode >= kKeyF1 && keyCode < kKeyF1 + 12)
+    return SDLK_F1 + (keyCode - kKeyF1);
+  for (const KeyPair& key : kNamedKeys) {
+    if (key.code == keyCode)
+      return key.symbol;
   }
+  return SDLK_UNKNOWN;
 }
 
+// The three buttons the game knows; the side buttons of some mice are not among them.
 int ButtonBit(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
-      return 1;
+      return kLeftButton;
     case SDL_BUTTON_RIGHT:
-      return 2;
+      return kRightButton;
     case SDL_BUTTON_MIDDLE:
-      return 4;
+      return kMiddleButton;
     default:
       return 0;
   }
@@ -329,7 +297,7 @@ void App::Dispatch(const void* sdlEvent) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.windowID == mainId || options_.manualClock)
+      if ((e.button.windowID == mainId || options_.manualClock) && ButtonBit(e.button.button) != 0)
         RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
                    e.button.y / scale_, ButtonBit(e.button.button));
       break;
@@ -380,10 +348,23 @@ void App::ShowForm(Form& form) {
     };
     form.SetFocus(first(form));
   }
+  if (!form.ownWindow)
+    ReleaseMouseBelow(form);
   dirty_ = true;
   UpdateActive();
   if (mouseX_ >= 0)
     UpdateHover(mouseX_, mouseY_);
+}
+
+void App::ReleaseMouseBelow(const Form& top) {
+  // A button held over the play window as a dialog opens must not keep steering or firing under
+  // the dialog: the forms beneath lose the capture and every press they were given. Their
+  // buttons' releases, whenever they come, are no longer theirs.
+  if (capture_ != nullptr && capture_->FormOf() != &top)
+    capture_ = nullptr;
+  if (pressed_ != nullptr && pressed_->FormOf() != &top)
+    pressed_ = nullptr;
+  deliveredButtons_ = 0;
 }
 
 void App::HideForm(Form& form) {
@@ -396,6 +377,9 @@ void App::HideForm(Form& form) {
     capture_ = nullptr;
   if (pressed_ != nullptr && pressed_->FormOf() == &form)
     pressed_ = nullptr;
+  // Presses given to a form that goes away are nobody's to release.
+  if (!form.ownWindow)
+    deliveredButtons_ = 0;
   if (hovered_ != nullptr && hovered_->FormOf() == &form) {
     hovered_ = nullptr;
     toolTipShown_ = false;
@@ -509,19 +493,28 @@ void App::RouteMouse(int kind, int x, int y, int button) {
     mouseY_ = y;
     UpdateHover(x, y);
   }
+  // The buttons held, whoever was given their presses: a move reports them all.
+  if (kind == kDown)
+    buttonsDown_ |= button;
+  if (kind == kUp)
+    buttonsDown_ &= ~button;
   Form* form = InputForm();
   if (form == nullptr)
     return;
   Rect r = FormRect(*form);
   Point local;
   Control* target = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, local) : nullptr;
+  // Only the form on top takes the mouse, captured or not.
+  if (capture_ != nullptr && capture_->FormOf() != form)
+    capture_ = nullptr;
   if (capture_ != nullptr) {
     target = capture_;
     Point p = capture_->PositionInWindow();
     local = {x - p.x, y - p.y};
   }
   MouseEvent e;
-  e.button = button;
+  e.button = kind == kMove ? buttonsDown_ : button;
+  e.shift = ShiftState();
   e.x = static_cast<float>(local.x);
   e.y = static_cast<float>(local.y);
   switch (kind) {
@@ -534,14 +527,20 @@ void App::RouteMouse(int kind, int x, int y, int button) {
         break;
       capture_ = target;
       pressed_ = target;
+      deliveredButtons_ |= button;
       if (target->AcceptsFocus())
         form->SetFocus(target);
       target->MouseDown(e);
       break;
     case kUp: {
+      // The release of a press this form never saw (one held as the form came up) is not its.
+      if ((deliveredButtons_ & button) == 0)
+        break;
+      deliveredButtons_ &= ~button;
       Control* pressed = pressed_;
-      capture_ = nullptr;
       pressed_ = nullptr;
+      if (deliveredButtons_ == 0)
+        capture_ = nullptr;
       if (target == nullptr || !EnabledChain(target))
         break;
       target->MouseUp(e);
@@ -573,6 +572,23 @@ void App::RouteKey(int keyCode) {
   dirty_ = true;
 }
 
+int App::ShiftState() const {
+  const SDL_Keymod mod = SDL_GetModState();
+  return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
+         ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
+}
+
+void App::SetShiftState(int shift) {
+  int mod = KMOD_NONE;
+  if ((shift & kShiftMask) != 0)
+    mod |= KMOD_LSHIFT;
+  if ((shift & kCtrlMask) != 0)
+    mod |= KMOD_LCTRL;
+  if ((shift & kAltMask) != 0)
+    mod |= KMOD_LALT;
+  SDL_SetModState(static_cast<SDL_Keymod>(mod));
+}
+
 void App::PostMouseMove(int x, int y) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
@@ -586,9 +602,9 @@ void App::PostMouseButton(int x, int y, int button, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
-  e.button.button = button == 2   ? SDL_BUTTON_RIGHT
-                    : button == 4 ? SDL_BUTTON_MIDDLE
-                                  : SDL_BUTTON_LEFT;
+  e.button.button = button == kRightButton    ? SDL_BUTTON_RIGHT
+                    : button == kMiddleButton ? SDL_BUTTON_MIDDLE
+                                              : SDL_BUTTON_LEFT;
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
   e.button.x = x * scale_;
@@ -597,10 +613,14 @@ void App::PostMouseButton(int x, int y, int button, bool down) {
 }
 
 void App::PostKey(int keyCode) {
+  const SDL_Keycode symbol = SymbolOf(keyCode);
+  // A key no keyboard gives would vanish in the loop and leave a test passing on nothing.
+  if (symbol == SDLK_UNKNOWN)
+    throw std::invalid_argument("PostKey: no key has the code " + std::to_string(keyCode));
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = SymbolOf(keyCode);
+  e.key.keysym.sym = symbol;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
   SDL_PushEvent(&e);
 }

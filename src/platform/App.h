@@ -77,6 +77,8 @@ class App {
   void PostMouseButton(int x, int y, int button, bool down);
   void PostKey(int keyCode);
   void PostText(const std::string& text);
+  // The keyboard's shift keys as the mouse events report them (tests hold them this way).
+  void SetShiftState(int shift);
   // True when no input is waiting.
   bool InputQueueEmpty();
 
@@ -87,7 +89,7 @@ class App {
   void RegisterTimer(Timer* timer);
   void UnregisterTimer(Timer* timer);
 
-  // The form that owns an own-window form's raster (the splash), for tests.
+  // The raster an own-window form (the splash) is drawn into, for tests.
   const Surface* OwnWindowRaster(const Form& form) const;
   // Applies a shape mask (non-zero = inside) to an own-window form. False when the video
   // driver can't shape windows; the window then stays rectangular.
@@ -108,6 +110,8 @@ class App {
   void UpdateHover(int x, int y);
   void RouteMouse(int kind, int x, int y, int button);
   void RouteKey(int keyCode);
+  void ReleaseMouseBelow(const Form& top);
+  int ShiftState() const;
   Form* InputForm() const;
   Control* HitTest(Control& root, int x, int y, Point& local) const;
   void PaintControl(Control& control, const Painter& painter);
@@ -144,6 +148,8 @@ class App {
   Control* capture_ = nullptr;
   Control* pressed_ = nullptr;
   Control* hovered_ = nullptr;
+  int buttonsDown_ = 0;       // every button held
+  int deliveredButtons_ = 0;  // the held buttons whose press the form on top was given
   int mouseX_ = -1;
   int mouseY_ = -1;
   int64_t hoverSince_ = 0;

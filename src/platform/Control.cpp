@@ -111,22 +111,36 @@ void PictureBox::Paint(const Painter& painter) {
   painter.Child({inset, inset, bounds.w - 2 * inset, bounds.h - 2 * inset}).Picture(surface_, 0, 0);
 }
 
-MouseEvent PictureBox::ToDrawingArea(const MouseEvent& e) const {
-  MouseEvent inner = e;
-  int inset = border ? kBorder : 0;
+bool PictureBox::HitTest(int x, int y) const {
+  const int inset = border ? kBorder : 0;
+  return x >= inset && y >= inset && x < bounds.w - inset && y < bounds.h - inset;
+}
+
+bool PictureBox::ToDrawingArea(const MouseEvent& e, MouseEvent& inner) const {
+  inner = e;
+  const int inset = border ? kBorder : 0;
   inner.x -= static_cast<float>(inset);
   inner.y -= static_cast<float>(inset);
-  return inner;
+  // The border is not part of the drawing area, and neither is anything beyond it that a held
+  // button drags the pointer over: the box's handlers only ever hear points inside it.
+  return inner.x >= 0.0f && inner.y >= 0.0f && inner.x < static_cast<float>(bounds.w - 2 * inset) &&
+         inner.y < static_cast<float>(bounds.h - 2 * inset);
 }
 
 void PictureBox::MouseMove(const MouseEvent& e) {
-  Control::MouseMove(ToDrawingArea(e));
+  MouseEvent inner;
+  if (ToDrawingArea(e, inner))
+    Control::MouseMove(inner);
 }
 void PictureBox::MouseDown(const MouseEvent& e) {
-  Control::MouseDown(ToDrawingArea(e));
+  MouseEvent inner;
+  if (ToDrawingArea(e, inner))
+    Control::MouseDown(inner);
 }
 void PictureBox::MouseUp(const MouseEvent& e) {
-  Control::MouseUp(ToDrawingArea(e));
+  MouseEvent inner;
+  if (ToDrawingArea(e, inner))
+    Control::MouseUp(inner);
 }
 
 // --- PushButton ---------------------------------------------------------------------------

@@ -17,10 +17,19 @@ class Form;
 
 enum class Cursor { Arrow, Cross };
 
-// Mouse arguments in the receiving control's own pixels; x is a floating value.
+// The mouse buttons and shift keys as mouse events report them, one bit each.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
+// Mouse arguments in the receiving control's own pixels; x is a floating value. A press or a
+// release names its button; a move names every button held.
 struct MouseEvent {
-  int button = 0;  // 1 left, 2 right, 4 middle
-  int shift = 0;
+  int button = 0;  // kLeftButton, kRightButton, kMiddleButton
+  int shift = 0;   // kShiftMask, kCtrlMask, kAltMask
   float x = 0.0f;
   float y = 0.0f;
 };
@@ -124,12 +133,15 @@ class PictureBox : public Control {
   int ScaleWidth() const { return surface_.Width(); }
 
   void Paint(const Painter& painter) override;
+  // Only the drawing area inside the border takes the mouse; events carry its coordinates.
+  bool HitTest(int x, int y) const override;
   void MouseMove(const MouseEvent& e) override;
   void MouseDown(const MouseEvent& e) override;
   void MouseUp(const MouseEvent& e) override;
 
  private:
-  MouseEvent ToDrawingArea(const MouseEvent& e) const;
+  // The event in the drawing area's pixels; false when it lies outside the drawing area.
+  bool ToDrawingArea(const MouseEvent& e, MouseEvent& inner) const;
   Surface surface_;
 };
 
@@ -178,15 +190,27 @@ class TextBox : public Control {
   bool focused_ = false;
 };
 
-// Key codes as the game's handlers compare them.
+// Key codes as the game's handlers compare them: the classic desktop virtual-key numbers.
 inline constexpr int kKeyBack = 8;
+inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyPageUp = 33;
+inline constexpr int kKeyPageDown = 34;
 inline constexpr int kKeyEnd = 35;
 inline constexpr int kKeyHome = 36;
 inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyInsert = 45;
 inline constexpr int kKeyDelete = 46;
+inline constexpr int kKey0 = 48;  // '0' to '9' follow
+inline constexpr int kKeyA = 65;  // 'A' to 'Z' follow
 inline constexpr int kKeyP = 80;
+inline constexpr int kKeyNumpad0 = 96;  // keypad 0 to 9 follow
+inline constexpr int kKeyF1 = 112;      // F1 to F12 follow
+inline constexpr int kKeyF11 = 122;
 
 }  // namespace zentrix

@@ -1,6 +1,8 @@
 // The event loop headless: timers across modal loops, input routing, coalescing, the text box.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/App.h"
@@ -157,6 +159,134 @@ TEST(Input, DisabledControlsAndControlsAboveSwallowClicks) {
   h.Run();
   EXPECT_EQ(front.clicks, 1);
   EXPECT_EQ(back.clicks, 1) << "a disabled control above does not pass its clicks through";
+}
+
+// A picture box's 2-pixel border is not its drawing area: only points inside reach its
+// handlers, in the drawing area's own pixels, even while a held button drags the pointer out.
+TEST(Input, PictureBoxHearsOnlyItsDrawingArea) {
+  struct Case {
+    int x, y;      // in the box's outer pixels (the border is 0..1 and 28..29 across)
+    bool heard;    // whether the box's handlers hear a move there
+    float localX;  // the x they hear
+  };
+  const Case cases[] = {
+      {0, 10, false, 0},    {1, 10, false, 0},     {2, 10, true, 0.0f}, {27, 10, true, 25.0f},
+      {28, 10, false, 0},   {29, 10, false, 0},    {15, 1, false, 0},   {15, 18, false, 0},
+      {15, 2, true, 13.0f}, {15, 17, true, 13.0f},
+  };
+  Headless h;
+  TestForm form(100, 100, FormPlacement::TopLeft);
+  PictureBox box;
+  box.bounds = {10, 10, 30, 20};
+  box.CreateDrawingSurface();
+  form.Add(box);
+  std::vector<MouseEvent> moves;
+  int downs = 0;
+  box.onMouseMove = [&](const MouseEvent& e) { moves.push_back(e); };
+  box.onMouseDown = [&](const MouseEvent&) { ++downs; };
+  h.Then([&] { form.Show(); });
+  for (const Case& c : cases) {
+    h.Then([&, c] {
+      moves.clear();
+      downs = 0;
+      h.app().PostMouseMove(10 + c.x, 10 + c.y);
+      h.app().PostMouseButton(10 + c.x, 10 + c.y, kLeftButton, true);
+      h.app().PostMouseButton(10 + c.x, 10 + c.y, kLeftButton, false);
+    });
+    h.Then([&, c] {
+      SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
+      ASSERT_EQ(moves.size(), c.heard ? 1u : 0u);
+      EXPECT_EQ(downs, c.heard ? 1 : 0);
+      if (c.heard) {
+        EXPECT_FLOAT_EQ(moves[0].x, c.localX);
+      }
+    });
+  }
+  // Pressed inside, then dragged over the border and beyond: the drags outside are not heard.
+  h.Then([&] {
+    moves.clear();
+    h.app().PostMouseButton(20, 20, kLeftButton, true);
+    h.app().PostMouseMove(38, 20);  // the right border
+    h.app().PostMouseButton(38, 20, kLeftButton, false);
+    h.app().PostMouseButton(21, 20, kLeftButton, true);
+    h.app().PostMouseMove(60, 20);  // beyond the box
+    h.app().PostMouseButton(60, 20, kLeftButton, false);
+  });
+  h.Then([&] { EXPECT_TRUE(moves.empty()); });
+  h.Run();
+}
+
+TEST(Input, MovesReportTheButtonsHeldAndTheShiftKeys) {
+  Headless h;
+  TestForm form(300, 200, FormPlacement::TopLeft);
+  Clickable pad;
+  pad.bounds = {20, 10, 200, 100};
+  form.Add(pad);
+  std::vector<MouseEvent> downs;
+  pad.onMouseDown = [&](const MouseEvent& e) { downs.push_back(e); };
+  h.Then([&] { form.Show(); }).Then([&] {
+    h.app().PostMouseMove(30, 20);
+    h.app().PostMouseButton(30, 20, kLeftButton, true);
+  });
+  h.Then([&] {
+    h.app().PostMouseMove(40, 20);
+    h.app().PostMouseButton(40, 20, kRightButton, true);
+  });
+  h.Then([&] {
+    h.app().SetShiftState(kShiftMask | kCtrlMask);
+    h.app().PostMouseMove(50, 20);
+  });
+  h.Then([&] {
+    h.app().SetShiftState(0);
+    h.app().PostMouseButton(50, 20, kLeftButton, false);
+    h.app().PostMouseMove(60, 20);
+    h.app().PostMouseButton(60, 20, kRightButton, false);
+    h.app().PostMouseMove(70, 20);
+  });
+  h.Run();
+  struct Seen {
+    int button, shift;
+  };
+  const Seen expected[] = {{0, 0},
+                           {kLeftButton, 0},
+                           {kLeftButton | kRightButton, kShiftMask | kCtrlMask},
+                           {kRightButton, 0},
+                           {0, 0}};
+  ASSERT_EQ(pad.moves.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(pad.moves[i].button, expected[i].button) << "move " << i;
+    EXPECT_EQ(pad.moves[i].shift, expected[i].shift) << "move " << i;
+  }
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0].button, kLeftButton) << "a press names its own button";
+  EXPECT_EQ(downs[1].button, kRightButton);
+}
+
+// Every key code the game knows goes through the loop and back as itself; a code no key gives
+// is refused at once rather than silently dropped.
+TEST(Input, EveryKnownKeyCodeRoundTripsAndAnUnknownOneIsRefused) {
+  std::vector<int> codes = {kKeyBack,   kKeyTab,      kKeyReturn, kKeyEscape, kKeySpace,
+                            kKeyPageUp, kKeyPageDown, kKeyEnd,    kKeyHome,   kKeyLeft,
+                            kKeyUp,     kKeyRight,    kKeyDown,   kKeyInsert, kKeyDelete};
+  for (int i = 0; i < 26; ++i)
+    codes.push_back(kKeyA + i);
+  for (int i = 0; i < 10; ++i) {
+    codes.push_back(kKey0 + i);
+    codes.push_back(kKeyNumpad0 + i);
+  }
+  for (int i = 0; i < 12; ++i)
+    codes.push_back(kKeyF1 + i);
+  Headless h;
+  TestForm form(100, 100, FormPlacement::TopLeft);
+  h.Then([&] {
+    form.Show();
+    for (int code : codes)
+      h.app().PostKey(code);
+  });
+  h.Run();
+  EXPECT_EQ(form.keys, codes);
+  for (int unknown : {0, 7, 255, kKeyF1 + 12, kKeyNumpad0 + 10})
+    EXPECT_THROW(h.app().PostKey(unknown), std::invalid_argument) << unknown;
 }
 
 TEST(TextBoxEditing, SelectTypeReplaceAndMove) {

@@ -1,4 +1,5 @@
 // Start-up, play and the screens between waves, end to end through the real loop.
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -268,6 +269,95 @@ TEST_F(FlowTest, AboutClosesOnItsBackdropButNotOnItsText) {
   h().Then([&] { EXPECT_EQ(Top<MainMenu>(), &Menu()) << "the backdrop closes the screen"; });
   h().Run();
 }
+
+// A button held over the playfield as a dialog comes up must not go on playing under it.
+enum class Opener { WaveEnd, GameOver, Escape };
+
+struct HeldCase {
+  const char* name;
+  Opener opener;
+};
+
+class HeldButton : public FlowTest, public testing::WithParamInterface<HeldCase> {
+ protected:
+  struct Snapshot {
+    Variant shipX;
+    int32_t power;
+    int16_t shotSlot;
+    std::array<Bool16, kShotSlots + 1> active;
+    std::array<int16_t, kShotSlots + 1> x, y;
+    bool operator==(const Snapshot&) const = default;
+  };
+  static Snapshot Take() {
+    return {Game.ShipX, Game.Power, Game.ShotSlot, Game.ShotActive, Game.ShotX, Game.ShotY};
+  }
+};
+
+TEST_P(HeldButton, PlayHearsNothingUnderTheDialogNorTheReleaseAfterIt) {
+  const Opener opener = GetParam().opener;
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
+  int mouseUps = 0;
+  h().Then([&] {
+    Game.MultiShotsLevel = 5;  // a second button would fire into a free slot
+    Game.BatteriesLevel = 5;
+    Game.Power = 20000;
+    Play().Picture1.onMouseUp = [&](const MouseEvent&) { ++mouseUps; };
+  });
+  h().MoveTo(Play().Picture1, 100, 100).Press(Play().Picture1, 102, 102, kLeftButton);
+  h().Then([&] {
+    ASSERT_EQ(Game.ShotSlot, 1) << "the press over the playfield fired";
+    switch (opener) {
+      case Opener::WaveEnd:
+        Game.WaveKills = 1;
+        break;
+      case Opener::GameOver:
+        Game.Shields = -7;
+        break;
+      case Opener::Escape:
+        app().PostKey(kKeyEscape);
+        break;
+    }
+  });
+  if (opener != Opener::Escape)
+    h().Ticks(1);
+  Snapshot before{};
+  h().Then([&] {
+    ASSERT_NE(app().TopForm(), &Play()) << "a dialog is up";
+    before = Take();
+  });
+  // Over the playfield beside the dialog: moves, a second button pressed and released, then the
+  // first button released.
+  h().MoveTo(Play().Picture1, 30, 30)
+      .MoveTo(Play().Picture1, 60, 32)
+      .Press(Play().Picture1, 60, 32, kRightButton)
+      .MoveTo(Play().Picture1, 90, 32)
+      .Release(Play().Picture1, 90, 32, kRightButton);
+  h().Then([&] {
+    EXPECT_TRUE(Take() == before) << "ShipX, Power, ShotSlot or a shot changed under the dialog";
+    EXPECT_EQ(mouseUps, 0);
+    // Close the dialog; the first button is still down.
+    if (opener == Opener::Escape)
+      app().PostKey(kKeyEscape);
+    else if (Debrief* d = Top<Debrief>())
+      d->Unload();
+  });
+  h().Then([&] { ASSERT_EQ(app().TopForm(), &Play()) << "back in play"; });
+  h().Release(Play().Picture1, 90, 32, kLeftButton);
+  h().Then([&] { EXPECT_EQ(mouseUps, 0) << "the old button's release is not the play window's"; });
+  // A fresh press and release over the playfield is heard again.
+  h().Press(Play().Picture1, 90, 32, kLeftButton).Release(Play().Picture1, 90, 32, kLeftButton);
+  h().Then([&] { EXPECT_EQ(mouseUps, 1); });
+  h().Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HeldButton,
+                         testing::Values(HeldCase{"WaveEndDebrief", Opener::WaveEnd},
+                                         HeldCase{"GameOverDebrief", Opener::GameOver},
+                                         HeldCase{"EscapeMenu", Opener::Escape}),
+                         [](const testing::TestParamInfo<HeldCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zentrix::test

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 #include "support/Headless.h"
@@ -146,6 +147,31 @@ TEST_P(ButtonInput, ThePlayersMouseReachesOnlyAnEnabledButton) {
 INSTANTIATE_TEST_SUITE_P(Enabled, ButtonInput,
                          testing::Values(InputCase{true, 3, 1, true},
                                          InputCase{false, 0, 0, false}));
+
+// The holder's MouseMove hears the buttons held and the shift keys, as the player has them.
+TEST(HoverButton, TheHoldersMoveHearsTheButtonsAndShiftKeysHeld) {
+  test::Headless headless;
+  TestForm form;
+  GroovyLabel button;
+  form.Add(button);
+  button.ReadProperties(ConfirmLook("ok"));
+  button.Move({40, 40, 120, 50});
+  std::vector<MouseEvent> moves;
+  button.onMouseMove = [&](const MouseEvent& e) { moves.push_back(e); };
+  form.Show();
+  headless.MoveTo(button, 10, 10)
+      .Press(button, 10, 10, kLeftButton)
+      .Then([&] { headless.app().SetShiftState(kShiftMask); })
+      .MoveTo(button, 20, 12)
+      .Then([&] { headless.app().SetShiftState(0); })
+      .Release(button, 20, 12, kLeftButton)
+      .Run();
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].button, 0);
+  EXPECT_EQ(moves[0].shift, 0);
+  EXPECT_EQ(moves[1].button, kLeftButton);
+  EXPECT_EQ(moves[1].shift, kShiftMask);
+}
 
 }  // namespace
 }  // namespace zentrix
