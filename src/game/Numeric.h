@@ -33,6 +33,11 @@ inline int32_t RoundToInt32(double value) {
   return SaturateTo<int32_t>(std::nearbyint(value));
 }
 
+// One more, held at the 16-bit maximum instead of wrapping round to a negative number.
+inline int16_t IncrementSaturated(int16_t value) {
+  return value == std::numeric_limits<int16_t>::max() ? value : static_cast<int16_t>(value + 1);
+}
+
 // Towards minus infinity, where a rule says floor.
 inline int32_t FloorToInt32(double value) {
   return SaturateTo<int32_t>(std::floor(value));

@@ -45,7 +45,9 @@ void PlayForm::Picture1_MouseDown(const MouseEvent& /*e*/) {
 
 void PlayForm::FireShot() {
   // Every attempt moves the counter on, whether or not it fires; a shot that ends sets it back.
-  Game.ShotSlot = static_cast<int16_t>(Game.ShotSlot + 1);
+  // It stops at 32767: a loaded game may start high with no shot in flight, and a wrap to a
+  // negative slot would index outside the five.
+  Game.ShotSlot = IncrementSaturated(Game.ShotSlot);
   const int slot = Game.ShotSlot;
   if (slot > Game.MultiShotsLevel || slot > kShotSlots) {
     return;

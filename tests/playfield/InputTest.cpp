@@ -92,6 +92,30 @@ TEST_F(Input, ShotSlotWalksThroughTheSlotsOfMultiShots) {
   EXPECT_EQ(Game.ShotSlot, 2) << "a click with the timer stopped does nothing at all";
 }
 
+// A loaded game may hold a large ShotSlot with no shot in flight; click after click it stops at
+// 32767 instead of wrapping to a negative slot outside the five.
+TEST_F(Input, ShotSlotStopsAtItsMaximumInsteadOfWrapping) {
+  struct Case {
+    int16_t before;
+    int16_t afterTwoClicks;
+  };
+  form->Timer1.SetEnabled(true);
+  Game.MultiShotsLevel = 5;
+  for (const Case& c : {Case{10000, 10002}, Case{32766, 32767}, Case{32767, 32767}}) {
+    SCOPED_TRACE(c.before);
+    Game.ShotSlot = c.before;
+    Game.Power = 1000;
+    host->playedSounds.clear();
+    Click();
+    Click();
+    EXPECT_EQ(Game.ShotSlot, c.afterTwoClicks);
+    EXPECT_EQ(Game.Power, 1000) << "no slot that high can fire";
+    EXPECT_TRUE(host->playedSounds.empty());
+  }
+  for (int slot = 1; slot <= kShotSlots; ++slot)
+    EXPECT_EQ(Game.ShotActive[slot], kFalse);
+}
+
 TEST_F(Input, EnterLaunchesOnlyWithAWarheadAndNoneInFlight) {
   struct Case {
     Bool16 nukeActive;
