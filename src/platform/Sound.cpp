@@ -5,7 +5,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -66,9 +69,22 @@ void InitSound() {
 void PreloadSound(const std::string& path) {
   SoundState& s = State();
   InitSound();
-  if (!s.open || s.chunks.count(path) != 0)
+  if (s.chunks.count(path) != 0)
     return;
-  s.chunks[path] = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = nullptr;
+  if (s.open) {
+    chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr)
+      std::fprintf(stderr, "zentrix: cannot read the sound %s: %s\n", path.c_str(), Mix_GetError());
+  } else if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    // No audio device to decode it with: that the file is there and readable is all we can tell.
+    std::fclose(file);
+  } else {
+    std::fprintf(stderr, "zentrix: cannot read the sound %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+  }
+  // Kept even when empty: the file is asked for, and reported, once.
+  s.chunks[path] = chunk;
 }
 
 void PlaySoundFile(const std::string& path) {

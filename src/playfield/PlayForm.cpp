@@ -7,6 +7,7 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Pictures.h"
 #include "platform/Sound.h"
 #include "widgets/PropertyBag.h"
 
@@ -40,17 +41,10 @@ constexpr std::array<SideRow, 11> kSideRows = {{
 
 constexpr Colour kPanelGrey = Rgb(128, 128, 128);
 
-std::optional<Surface> Picture(const std::string& name) {
-  return LoadPicture(zentrix::ProgramFolder() + "/pictures/" + name + ".png");
-}
-
-// Makes `surface` w x h and puts `picture` over it. The sheets' pictures have exactly their
-// surface's size; the backdrop's picture is one row short, and that row stays black.
-void Fill(Surface& surface, int w, int h, const std::optional<Surface>& picture) {
-  surface = MakeSurface(w, h);
-  if (picture) {
-    Blit(surface, 0, 0, picture->Width(), picture->Height(), *picture, 0, 0, RasterOp::Copy);
-  }
+// A sheet's surface is its picture itself, at the picture's size; a sheet whose picture is missing
+// or damaged stays empty and so draws nothing, rather than a black rectangle every tick.
+void FillSheet(Surface& sheet, const Surface* picture) {
+  sheet = picture != nullptr ? *picture : Surface();
 }
 
 std::unique_ptr<PlayForm>& Instance() {
@@ -153,9 +147,6 @@ void PlayForm::OnLoad() {
   Picture1.DrawingSurface().Fill(ToPixel(Rgb(0, 0, 0)));
 
   LoadPictures();
-  for (size_t i = 0; i < SideIcon.size(); ++i) {
-    SideIcon[i].picture = iconPictures_[i] ? &*iconPictures_[i] : nullptr;
-  }
 
   // Loaded now, so that no tick ever reads a sound file.
   for (std::string_view cue : {kCueShot, kCueExplosion, kCueNewWave, kCueShieldUsed, kCueLaunch}) {
@@ -169,17 +160,17 @@ void PlayForm::OnUnload() {
 }
 
 void PlayForm::LoadPictures() {
-  pictures_.ship = Picture("ship");
-  pictures_.shieldedShip = Picture("shielded_ship");
-  pictures_.aliens = Picture("aliens");
-  pictures_.backdrop = Picture("backdrop");
-  pictures_.explosion = Picture("explosion");
-  pictures_.shot = Picture("shot");
-  pictures_.warhead = Picture("warhead");
-  pictures_.stars = Picture("stars");
-  for (size_t i = 0; i < iconPictures_.size(); ++i) {
-    // There are pictures for rows 0 to 9; the hidden row 10 has none and stays empty.
-    iconPictures_[i] = Picture("side_icon_" + std::to_string(i));
+  pictures_.ship = GamePicture("ship");
+  pictures_.shieldedShip = GamePicture("shielded_ship");
+  pictures_.aliens = GamePicture("aliens");
+  pictures_.backdrop = GamePicture("backdrop");
+  pictures_.explosion = GamePicture("explosion");
+  pictures_.shot = GamePicture("shot");
+  pictures_.warhead = GamePicture("warhead");
+  pictures_.stars = GamePicture("stars");
+  // There are pictures for rows 0 to 9; the hidden row 10 has none and stays empty.
+  for (size_t i = 0; i + 1 < SideIcon.size(); ++i) {
+    SideIcon[i].picture = GamePicture("side_icon_" + std::to_string(i));
   }
 }
 
@@ -197,14 +188,19 @@ void PlayForm::MakeSurfaces() {
   s.Backdrop = MakeSurface(kFrameWidth, kFrameHeight);
   s.BackBuffer = MakeSurface(kFrameWidth, kFrameHeight);
 
-  Fill(s.Backdrop, kFrameWidth, kFrameHeight, pictures_.backdrop);
-  Fill(s.AlienSheet, 912, 100, pictures_.aliens);
-  Fill(s.ShipSheet, 912, 102, pictures_.ship);
-  Fill(s.ShieldedShipSheet, 912, 102, pictures_.shieldedShip);
-  Fill(s.ExplosionSheet, 384, 128, pictures_.explosion);
-  Fill(s.ShotSheet, 60, 64, pictures_.shot);
-  Fill(s.NukeSheet, 304, 102, pictures_.warhead);
-  Fill(s.StarSheet, 12, 6, pictures_.stars);
+  // The backdrop keeps the raster it was made with, one row taller than its picture: that row
+  // stays black, and without a picture the whole backdrop is the black it is meant to be.
+  if (pictures_.backdrop != nullptr) {
+    Blit(s.Backdrop, 0, 0, pictures_.backdrop->Width(), pictures_.backdrop->Height(),
+         *pictures_.backdrop, 0, 0, RasterOp::Copy);
+  }
+  FillSheet(s.AlienSheet, pictures_.aliens);
+  FillSheet(s.ShipSheet, pictures_.ship);
+  FillSheet(s.ShieldedShipSheet, pictures_.shieldedShip);
+  FillSheet(s.ExplosionSheet, pictures_.explosion);
+  FillSheet(s.ShotSheet, pictures_.shot);
+  FillSheet(s.NukeSheet, pictures_.warhead);
+  FillSheet(s.StarSheet, pictures_.stars);
 }
 
 void PlayForm::ReleaseSurfaces() {

@@ -98,12 +98,19 @@ class PlayForm : public Form {
   void LayOut();
   void LoadPictures();
 
-  // The sheet pictures the surfaces are filled from, by sheet; empty where a file is missing.
+  // The sheet pictures the surfaces are filled from, by sheet; null where a file is missing.
   struct SheetPictures {
-    std::optional<Surface> ship, shieldedShip, aliens, backdrop, explosion, shot, warhead, stars;
+    const Surface* ship = nullptr;
+    const Surface* shieldedShip = nullptr;
+    const Surface* aliens = nullptr;
+    const Surface* backdrop = nullptr;
+    const Surface* explosion = nullptr;
+    const Surface* shot = nullptr;
+    const Surface* warhead = nullptr;
+    const Surface* stars = nullptr;
   };
+
   SheetPictures pictures_;
-  std::array<std::optional<Surface>, 11> iconPictures_;
   SpriteSurfaces surfaces_;
 };
 

@@ -3,10 +3,11 @@
 
 #include "game/Numeric.h"
 #include "platform/App.h"
-#include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "playfield/PlayForm.h"
 #include "screens/MainMenu.h"
 #include "screens/Screens.h"
+#include "screens/Weaponry.h"
 
 namespace zentrix {
 
@@ -63,8 +64,7 @@ Splash::~Splash() {
 }
 
 void Splash::OnLoad() {
-  picture_ = LoadPicture(ProgramFolder() + "/pictures/splash.png");
-  Picture.picture = picture_ ? &*picture_ : nullptr;
+  Picture.picture = GamePicture("splash");
   splashRegion_ = MakeSplashRegion(1.0f, 1.0f, 0, 0);
   shaped_ = App::Instance().ShapeOwnWindow(*this, splashRegion_->Mask(kWidth, kHeight));
   Invalidate();
@@ -86,6 +86,8 @@ void Splash::Timer1_Timer() {
   // Every sheet is filled before the play window shows, so a game started from the first menu
   // finds them ready.
   play.MakeSurfaces();
+  // The shop opens from inside a tick; its picture is read now, so no tick ever reads a file.
+  Weaponry::LoadPictures();
   play.Show();
   TheMainMenu().ShowModal(&play);
   // Quit in the first menu ends the program with the splash still loaded.

@@ -34,7 +34,6 @@ class Splash : public Form {
   void Timer1_Timer();
 
  private:
-  std::optional<Surface> picture_;
   std::optional<Region> splashRegion_;
   bool shaped_ = false;
   bool started_ = false;

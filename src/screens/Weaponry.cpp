@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "game/SideCounters.h"
-#include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "platform/Sound.h"
 #include "playfield/PlayForm.h"
 #include "screens/Layout.h"
@@ -177,13 +177,15 @@ void Weaponry::OnLoad() {
   for (int i = 0; i < kShopItemCount; ++i) {
     sideicon[static_cast<size_t>(i)].picture = play.SideIcon[static_cast<size_t>(i + 3)].picture;
   }
-  if (auto picture = LoadPicture(ProgramFolder() + "/pictures/unavailable.png")) {
-    unavailable_ = std::move(*picture);
-  } else {
-    unavailable_ = MakeSurface(32, 32);
-  }
+  // A copy of its own: a crossed-out icon is known by holding this very picture.
+  const Surface* unavailable = LoadPictures();
+  unavailable_ = unavailable != nullptr ? *unavailable : MakeSurface(32, 32);
   sideicon[7].picture = &unavailable_;
   RefreshShop();
+}
+
+const Surface* Weaponry::LoadPictures() {
+  return GamePicture("unavailable");
 }
 
 void Weaponry::RefreshShop() {

@@ -51,6 +51,9 @@ class Weaponry : public Form {
 
   int16_t SelectedItem = kNothingSelected;
 
+  // The shop's own picture (the crossed-out X), read once; null when it can't be read.
+  static const Surface* LoadPictures();
+
   void OnLoad() override;
   void RefreshShop();
   void sideicon_Click(int index);
