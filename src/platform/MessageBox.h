@@ -8,7 +8,7 @@ namespace zentrix {
 // Shows the box over everything and returns when it has been closed with OK, Enter or Escape.
 void ShowMessageBox(std::string_view caption, std::string_view text);
 
-// How many message boxes have been shown, and the last one's text (for tests).
+// How many message boxes have been shown (for tests).
 int MessageBoxCount();
 
 }  // namespace zentrix

@@ -18,7 +18,7 @@ void PlaySoundFile(const std::string& path);
 // A short alert tone, generated in code.
 void Beep();
 
-// How many beeps and sound requests were made (tests check that an action beeped).
+// How many beeps were asked for (tests check that an action beeped).
 int BeepCount();
 
 }  // namespace zentrix
