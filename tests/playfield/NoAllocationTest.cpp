@@ -50,7 +50,10 @@ TEST_P(NoAllocation, FrameTickAllocatesNothing) {
   SetHost(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, NoAllocation, ::testing::Values(0, 998));
+INSTANTIATE_TEST_SUITE_P(Waves, NoAllocation, ::testing::Values(0, 998),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Wave" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zentrix::test

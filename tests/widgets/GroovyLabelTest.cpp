@@ -63,7 +63,10 @@ TEST_P(Hover, FirstMoveLightsOnceAndColorResetPutsOut) {
 
 INSTANTIATE_TEST_SUITE_P(ColourChange, Hover,
                          testing::Values(HoverCase{true, 1, kHoverFill},
-                                         HoverCase{false, 0, kNormalFill}));
+                                         HoverCase{false, 0, kNormalFill}),
+                         [](const testing::TestParamInfo<HoverCase>& info) {
+                           return std::string(info.param.colourChange ? "On" : "Off");
+                         });
 
 TEST(HoverButton, HolderHearsTheMoveBeforeTheButtonLights) {
   GroovyLabel button;
@@ -277,7 +280,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CaptionLayout,
                          testing::Values(LayoutCase{{0, 0, 200, 50}, StopD(18)},
                                          LayoutCase{{5, 5, 97, 33}, MsSansSerif()},
                                          // Lower than the text: the top goes negative.
-                                         LayoutCase{{0, 0, 60, 4}, StopD(18)}));
+                                         LayoutCase{{0, 0, 60, 4}, StopD(18)}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                           const LayoutCase& c = info.param;
+                           return std::to_string(c.bounds.w) + "x" + std::to_string(c.bounds.h) +
+                                  (c.font.family == FontFamily::Display ? "Display" : "Sans");
+                         });
 
 TEST(HoverButton, CaptionAndFontChanges) {
   GroovyLabel button;

@@ -1,10 +1,31 @@
 // The gauge: ramp colours and bar widths, clamping, guarded bounds, border width and template.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "widgets/GroovyValue.h"
 
 namespace zentrix {
 namespace {
+
+// Test names take letters and digits only: -5 reads "Minus5", "both negative" "BothNegative".
+std::string Number(int32_t n) {
+  return n < 0 ? "Minus" + std::to_string(-static_cast<int64_t>(n)) : std::to_string(n);
+}
+std::string TitleCase(const std::string& words) {
+  std::string name;
+  bool upper = true;
+  for (char c : words) {
+    if (c == ' ') {
+      upper = true;
+    } else {
+      name.push_back(upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c);
+      upper = false;
+    }
+  }
+  return name;
+}
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 20;
@@ -48,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RampCase{2500, 127, Rgb(255, 127, 0), Rgb(205, 77, 0), 50},
                     RampCase{5000, 255, Rgb(255, 255, 0), Rgb(205, 205, 0), 100},
                     RampCase{7500, 382, Rgb(128, 255, 0), Rgb(78, 205, 0), 150},
-                    RampCase{10000, 510, Rgb(0, 255, 0), Rgb(0, 205, 0), kWidth}));
+                    RampCase{10000, 510, Rgb(0, 255, 0), Rgb(0, 205, 0), kWidth}),
+    [](const testing::TestParamInfo<RampCase>& info) {
+      return "Value" + std::to_string(info.param.value);
+    });
 
 TEST(Gauge, RampsRunRedToGreenAndEndOnAnUnreadEntry) {
   GroovyValue gauge;
@@ -88,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Bounds, GaugeClamp,
                                          ClampCase{20, 100, 100, 100},
                                          // Stored bounds skip the guard; the lower bound is
                                          // applied first, so the upper one wins.
-                                         ClampCase{50, 10, 30, 10}));
+                                         ClampCase{50, 10, 30, 10}),
+                         [](const testing::TestParamInfo<ClampCase>& info) {
+                           const ClampCase& c = info.param;
+                           return "Min" + Number(c.min) + "Max" + Number(c.max) + "Assigned" +
+                                  Number(c.assigned);
+                         });
 
 TEST(Gauge, FractionCountsFromZeroNotFromMin) {
   GroovyValue gauge;
@@ -156,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Unused, GaugeOddBounds,
                          testing::Values(OddBoundsCase{"negative value", -100, 100, -50, 0.0f},
                                          OddBoundsCase{"zero over zero", -10, 0, 0, 0.0f},
                                          OddBoundsCase{"negative over zero", -10, 0, -5, 0.0f},
-                                         OddBoundsCase{"both negative", -200, -100, -150, 1.0f}));
+                                         OddBoundsCase{"both negative", -200, -100, -150, 1.0f}),
+                         [](const testing::TestParamInfo<OddBoundsCase>& info) {
+                           return TitleCase(info.param.what);
+                         });
 
 TEST(Gauge, BorderWidthWriteChangesTheBarAndRoundTripsToBothShapes) {
   GroovyValue gauge;

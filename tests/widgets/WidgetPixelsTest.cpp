@@ -146,7 +146,10 @@ TEST_P(ButtonInput, ThePlayersMouseReachesOnlyAnEnabledButton) {
 
 INSTANTIATE_TEST_SUITE_P(Enabled, ButtonInput,
                          testing::Values(InputCase{true, 3, 1, true},
-                                         InputCase{false, 0, 0, false}));
+                                         InputCase{false, 0, 0, false}),
+                         [](const testing::TestParamInfo<InputCase>& info) {
+                           return std::string(info.param.enabled ? "Enabled" : "Disabled");
+                         });
 
 // The holder's MouseMove hears the buttons held and the shift keys, as the player has them.
 TEST(HoverButton, TheHoldersMoveHearsTheButtonsAndShiftKeysHeld) {
