@@ -4,23 +4,30 @@ for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 
-display=""
-for n in $(seq 90 130); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "smoke: no free X display"; exit 1; }
-Xvfb "$display" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file once it is ready, so
+# real-window tests started together never race for the same display.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=""
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
   [ -n "${work:-}" ] && rm -rf "$work"
   return 0
 }
 trap cleanup EXIT
+display=""
+for _ in $(seq 100); do
+  display="$(tr -dc 0-9 <"$display_file")"
+  [ -n "$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "smoke: Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "smoke: Xvfb gave no display"; exit 1; }
+display=":$display"
 export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "smoke: FAIL: $*"; exit 1; }
 shot() { import -window root "$shots/$1.png"; }
