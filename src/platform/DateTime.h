@@ -1,15 +1,12 @@
-// The current date and time, as OLE Automation date values and as the user's text.
+// Dates and times of day as text in the user's own formats.
 #pragma once
 
 #include <string>
 
 namespace zentrix {
 
-// Now as an OLE Automation date: days since 30 December 1899, the time of day as the fraction.
-double NowAsOleDate();
-
-// The date part of an OLE date as the user's short date, and the time part as the user's time.
-std::string FormatShortDate(double oleDate);
-std::string FormatTimeOfDay(double oleTime);
+// A calendar date as the user's short date (month 1 to 12), and a time of day as the user's time.
+std::string FormatShortDate(int year, int month, int day);
+std::string FormatTimeOfDay(int hour, int minute, int second);
 
 }  // namespace zentrix

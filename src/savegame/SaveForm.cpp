@@ -6,8 +6,8 @@
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/SideCounters.h"
-#include "platform/DateTime.h"
 #include "savegame/SaveFolder.h"
+#include "savegame/codec/OleDate.h"
 
 namespace zentrix {
 
@@ -17,7 +17,7 @@ void SaveForm::GroovyLabel1_Click(int index) {
     // keeps a larger total at 32767 rather than letting it wrap to a negative number.
     const int32_t kills = CounterValue(Host().SideText(kKillsCounter));
     const SaveResult result =
-        WriteSaveRecord(SaveFolder(), SelectedSlot, FileName.Text(), kills, NowAsOleDate(), Game);
+        WriteSaveRecord(SaveFolder(), SelectedSlot, FileName.Text(), kills, OleDateNow(), Game);
     if (!result.Ok) {
       // The player must not walk away believing the game is safe. The dialog stays open with
       // its slot and name, so another slot (or the same, once the cause is mended) can be tried.

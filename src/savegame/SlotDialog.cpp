@@ -1,6 +1,7 @@
 // The slot list shared by the save and load dialogs.
 #include "savegame/SlotDialog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/Rules.h"
 #include "platform/DateTime.h"
 #include "savegame/SaveFolder.h"
+#include "savegame/codec/OleDate.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/ScreenLooks.h"
 
@@ -58,6 +60,16 @@ void Apply(const LayoutRow& row) {
 }
 
 }  // namespace
+
+std::string SlotDateText(double oleDate) {
+  const std::optional<CalendarTime> time = CalendarFromOleDate(oleDate);
+  return time ? FormatShortDate(time->Year, time->Month, time->Day) : "?";
+}
+
+std::string SlotTimeText(double oleTime) {
+  const std::optional<CalendarTime> time = CalendarFromOleDate(oleTime);
+  return time ? FormatTimeOfDay(time->Hour, time->Minute, time->Second) : "?";
+}
 
 SlotDialog::SlotDialog(Kind kind) : kind_(kind) {
   LayOut();
@@ -161,8 +173,8 @@ void SlotDialog::FileLabel_Click(int index) {
   // A placeholder slot holds only its name: its date and time would read as 30 December 1899
   // at midnight, which means nothing to the player, so such a slot shows the blank ones.
   if (header.Complete) {
-    FileDate.caption = "Date: " + FormatShortDate(header.DateSaved);
-    FileTime.caption = "Time: " + FormatTimeOfDay(header.TimeSaved);
+    FileDate.caption = "Date: " + SlotDateText(header.DateSaved);
+    FileTime.caption = "Time: " + SlotTimeText(header.TimeSaved);
   } else {
     FileDate.caption = kBlankDate;
     FileTime.caption = kBlankTime;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/Control.h"
@@ -13,6 +14,11 @@
 #include "widgets/GroovyLabel.h"
 
 namespace zentrix {
+
+// A stored date and time of day as the dialog shows them, in the user's formats; "?" for a value
+// no calendar holds (a damaged file can bring any number in).
+std::string SlotDateText(double oleDate);
+std::string SlotTimeText(double oleTime);
 
 // The slot labels' two colours.
 inline constexpr Colour kSlotColour = 0xC0FFC0;
