@@ -24,14 +24,8 @@ struct FontKey {
   auto operator<=>(const FontKey&) const = default;
 };
 
-// Families tried in order; the first one installed wins.
-const std::vector<std::string>& FamilyChain(FontFamily family) {
-  static const std::vector<std::string> display = {"Play", "League Spartan", "DejaVu Sans"};
-  static const std::vector<std::string> sans = {"Liberation Sans", "DejaVu Sans"};
-  return family == FontFamily::Display ? display : sans;
-}
-
-std::string MatchFontFile(const std::string& family, bool bold, bool requireFamily) {
+// What fontconfig offers for a family: the family it picked and that family's file.
+FontMatch MatchFont(const std::string& family, bool bold) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -40,20 +34,18 @@ std::string MatchFontFile(const std::string& family, bool bold, bool requireFami
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
+  FontMatch offered;
   if (match != nullptr) {
     FcChar8* matchedFamily = nullptr;
     FcChar8* path = nullptr;
-    bool familyOk = FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-                    strcasecmp(reinterpret_cast<const char*>(matchedFamily), family.c_str()) == 0;
-    if ((familyOk || !requireFamily) &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-      file = reinterpret_cast<const char*>(path);
-    }
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch)
+      offered.family = reinterpret_cast<const char*>(matchedFamily);
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+      offered.file = reinterpret_cast<const char*>(path);
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
-  return file;
+  return offered;
 }
 
 struct FontEntry {
@@ -74,13 +66,11 @@ class FontStore {
     if (it != fonts_.end())
       return it->second;
     FontEntry entry;
-    for (const std::string& family : FamilyChain(spec.family)) {
-      if (TryOpen(MatchFontFile(family, spec.bold, true), key.pixels, entry))
-        break;
-    }
+    const auto match = [&](const std::string& family) { return MatchFont(family, spec.bold); };
+    TryOpen(ChooseFontFile(FamilyChain(spec.family), match), key.pixels, entry);
     // Never no text: whatever fontconfig offers for a plain sans-serif request.
     if (entry.font == nullptr)
-      TryOpen(MatchFontFile("sans-serif", spec.bold, false), key.pixels, entry);
+      TryOpen(MatchFont("sans-serif", spec.bold).file, key.pixels, entry);
     return fonts_.emplace(key, entry).first->second;
   }
 
@@ -153,6 +143,26 @@ class FontStore {
 };
 
 }  // namespace
+
+const std::vector<std::string>& FamilyChain(FontFamily family) {
+  // The screens' own fonts first, wherever a player has them; then the stand-ins that look the
+  // part, best first.
+  static const std::vector<std::string> display = {"StopD", "Play", "League Spartan",
+                                                   "DejaVu Sans"};
+  static const std::vector<std::string> sans = {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+  return family == FontFamily::Display ? display : sans;
+}
+
+std::string ChooseFontFile(const std::vector<std::string>& chain,
+                           const std::function<FontMatch(const std::string&)>& match) {
+  for (const std::string& family : chain) {
+    // fontconfig answers every request with something: only the family itself counts.
+    const FontMatch offered = match(family);
+    if (!offered.file.empty() && strcasecmp(offered.family.c_str(), family.c_str()) == 0)
+      return offered.file;
+  }
+  return {};
+}
 
 int FontPixelSize(const FontSpec& font) {
   return static_cast<int>(std::nearbyint(font.points * 96.0 / 72.0));

@@ -1,8 +1,10 @@
 // The two font families of the game's screens, found through fontconfig and sized at 96 dpi.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentrix {
 
@@ -24,6 +26,20 @@ inline FontSpec StopD(double points) {
 inline FontSpec MsSansSerif(double points = 8.25, bool bold = false) {
   return {FontFamily::Sans, points, bold};
 }
+
+// The families tried for a font, best first: the screens' own font, then its stand-ins.
+const std::vector<std::string>& FamilyChain(FontFamily family);
+
+// What the font library offers when asked for a family: the family it picked, and its file.
+struct FontMatch {
+  std::string family;
+  std::string file;
+};
+
+// The file of the first family in `chain` that `match` offers as itself; the library substitutes
+// freely, so an answer under another family's name does not count. Empty when none does.
+std::string ChooseFontFile(const std::vector<std::string>& chain,
+                           const std::function<FontMatch(const std::string&)>& match);
 
 // Points at 96 dots per inch, rounded to whole pixels.
 int FontPixelSize(const FontSpec& font);
