@@ -9,6 +9,7 @@
 #include "screens/MainMenu.h"
 #include "screens/Screens.h"
 #include "screens/Splash.h"
+#include "start/Wiring.h"
 #include "support/Headless.h"
 
 namespace zentrix {
@@ -21,7 +22,7 @@ void BM_StartupToFirstMenu(benchmark::State& state) {
     double seconds = 0;
     {
       test::Headless headless;
-      WireScreens();
+      WireGame();
       Splash splash;
       headless.Then([&] { splash.Show(); }).Ticks(1).Then([&] {
         headless.app().Redraw();
@@ -29,7 +30,7 @@ void BM_StartupToFirstMenu(benchmark::State& state) {
         benchmark::DoNotOptimize(headless.app().Composed().Data());
       });
       headless.Run();
-      ResetScreens();
+      DestroyGameForms();
     }
     state.SetIterationTime(seconds);
   }

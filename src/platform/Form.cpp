@@ -34,7 +34,7 @@ void Form::Show() {
   App::Instance().ShowForm(*this);
 }
 
-void Form::ShowModal(Form* /*owner*/) {
+void Form::ShowModal() {
   Show();
   App::Instance().RunUntil([this] { return !shown_ || !loaded_; });
 }

@@ -29,7 +29,8 @@ class Form : public Control {
   // Shows the form modeless, on top; showing it again while shown changes nothing.
   void Show();
   // Shows the form on top and waits, running the event loop, until it is hidden or unloaded.
-  void ShowModal(Form* owner);
+  // Whatever shows it waits too, so the form beneath it is its owner in every way that matters.
+  void ShowModal();
   void Hide();
   void Unload();
 

@@ -73,7 +73,7 @@ class MessageBoxForm : public Form {
 void ShowMessageBox(std::string_view caption, std::string_view text) {
   ++shownCount;
   MessageBoxForm box(caption, text);
-  box.ShowModal(App::Instance().TopForm());
+  box.ShowModal();
 }
 
 int MessageBoxCount() {

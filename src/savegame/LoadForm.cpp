@@ -5,7 +5,6 @@
 #include "game/Rules.h"
 #include "game/SideCounters.h"
 #include "savegame/SaveFolder.h"
-#include "screens/Screens.h"
 
 namespace zentrix {
 
@@ -36,10 +35,12 @@ void LoadForm::GroovyLabel1_Click(int index) {
   // Every close by a button or the background goes back into play: the loaded game, the game
   // the menu interrupted, or (Power 0 meaning no game is in progress) a new one.
   Hide();
-  HideMainMenu();
+  if (hideMenuAfterLoad)
+    hideMenuAfterLoad();
   if (Game.Power == 0)
     NewGame();
-  StartPlay();
+  if (startPlayAfterLoad)
+    startPlayAfterLoad();
 }
 
 void LoadForm::OnKeyDown(int& keyCode) {

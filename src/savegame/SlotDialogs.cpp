@@ -1,12 +1,10 @@
-// The save and load dialogs made once, and the hooks that show them.
+// The save and load dialogs made once.
 #include "savegame/SlotDialogs.h"
 
 #include <memory>
 
 #include "savegame/LoadForm.h"
 #include "savegame/SaveForm.h"
-#include "screens/MainMenu.h"
-#include "screens/Screens.h"
 
 namespace zentrix {
 
@@ -41,12 +39,6 @@ LoadForm& TheLoadForm() {
 void DestroySlotDialogs() {
   SaveInstance().reset();
   LoadInstance().reset();
-}
-
-void InstallSlotDialogs() {
-  showSaveDialog = [] { TheSaveForm().ShowModal(&TheMainMenu()); };
-  showLoadDialog = [] { TheLoadForm().ShowModal(&TheMainMenu()); };
-  onResetScreens = [] { DestroySlotDialogs(); };
 }
 
 }  // namespace zentrix

@@ -1,4 +1,4 @@
-// The program's one save dialog and one load dialog, and their place behind the screens' hooks.
+// The program's one save dialog and one load dialog.
 #pragma once
 
 namespace zentrix {
@@ -13,10 +13,5 @@ LoadForm& TheLoadForm();
 
 // Destroys both dialogs (tests, before their App goes away); the next use makes them afresh.
 void DestroySlotDialogs();
-
-// Hangs the dialogs on the screens' hooks: the menu's "save game" and the debrief's "Save" show
-// the save dialog, the menu's "load game" the load dialog, each modally over the main menu; a
-// reset of the screens destroys them.
-void InstallSlotDialogs();
 
 }  // namespace zentrix

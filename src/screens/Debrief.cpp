@@ -60,11 +60,11 @@ void Debrief::GroovyLabel1_Click(int index) {
     case kBuyOrMain:
       if (cleared_) {
         Weaponry shop;
-        shop.ShowModal(this);
+        shop.ShowModal();
       } else {
         // Gone before the menu shows; the tick that opened us waits on until the menu hides.
         Unload();
-        TheMainMenu().ShowModal(&ThePlayWindow());
+        ShowMainMenu();
       }
       break;
     case kContinue:
@@ -109,7 +109,7 @@ void ShowDebrief() {
   // Made afresh for every showing, so the Save button and the captions start from their
   // design values each time.
   Debrief debrief;
-  debrief.ShowModal(&ThePlayWindow());
+  debrief.ShowModal();
 }
 
 }  // namespace zentrix

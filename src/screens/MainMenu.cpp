@@ -41,7 +41,7 @@ void MainMenu::GroovyLabel1_Click(int index) {
     case kNewGame:
       NewGame();
       Hide();
-      ThePlayWindow().Show();
+      PlayWindow().Show();
       StartPlay();
       break;
     case kLoadGame:
@@ -54,7 +54,7 @@ void MainMenu::GroovyLabel1_Click(int index) {
       break;
     case kAbout: {
       AboutForm about;
-      about.ShowModal(this);
+      about.ShowModal();
       break;
     }
     case kQuit:

@@ -1,10 +1,9 @@
-// The forms made once for the program's life, and the hooks that tie the play window to them.
+// The main menu made once, and the ways between it and play.
 #include "screens/Screens.h"
 
 #include <memory>
 
-#include "savegame/SlotDialogs.h"
-#include "screens/Debrief.h"
+#include "playfield/PlayForm.h"
 
 namespace zentrix {
 
@@ -15,20 +14,7 @@ std::unique_ptr<MainMenu>& MenuInstance() {
   return menu;
 }
 
-void ShowMainMenuOverPlay() {
-  TheMainMenu().ShowModal(&ThePlayWindow());
-}
-
 }  // namespace
-
-PlayForm& ThePlayWindow() {
-  PlayForm& play = PlayWindow();
-  if (!play.showDebrief)
-    play.showDebrief = ShowDebrief;
-  if (!play.showMainMenu)
-    play.showMainMenu = ShowMainMenuOverPlay;
-  return play;
-}
 
 MainMenu& TheMainMenu() {
   auto& menu = MenuInstance();
@@ -37,28 +23,24 @@ MainMenu& TheMainMenu() {
   return *menu;
 }
 
+void DestroyMainMenu() {
+  if (auto& menu = MenuInstance()) {
+    menu->Unload();
+    menu.reset();
+  }
+}
+
+void ShowMainMenu() {
+  TheMainMenu().ShowModal();
+}
+
 void HideMainMenu() {
   if (MenuInstance())
     MenuInstance()->Hide();
 }
 
 void StartPlay() {
-  ThePlayWindow().Timer1.SetEnabled(true);
-}
-
-void WireScreens() {
-  ThePlayWindow();
-  InstallSlotDialogs();
-}
-
-void ResetScreens() {
-  if (onResetScreens)
-    onResetScreens();
-  if (auto& menu = MenuInstance()) {
-    menu->Unload();
-    menu.reset();
-  }
-  DestroyPlayWindow();
+  PlayWindow().Timer1.SetEnabled(true);
 }
 
 }  // namespace zentrix

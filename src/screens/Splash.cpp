@@ -82,14 +82,14 @@ void Splash::Timer1_Timer() {
     return;
   started_ = true;
 
-  PlayForm& play = ThePlayWindow();
+  PlayForm& play = PlayWindow();
   // Every sheet is filled before the play window shows, so a game started from the first menu
   // finds them ready.
   play.MakeSurfaces();
   // The shop opens from inside a tick; its picture is read now, so no tick ever reads a file.
   Weaponry::LoadPictures();
   play.Show();
-  TheMainMenu().ShowModal(&play);
+  ShowMainMenu();
   // Quit in the first menu ends the program with the splash still loaded.
   if (App::Instance().Ending())
     return;

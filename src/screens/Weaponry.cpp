@@ -173,7 +173,7 @@ Weaponry::Weaponry() {
 
 void Weaponry::OnLoad() {
   // Every item starts with its own picture, the side panel's icon of the same upgrade.
-  PlayForm& play = ThePlayWindow();
+  PlayForm& play = PlayWindow();
   for (int i = 0; i < kShopItemCount; ++i) {
     sideicon[static_cast<size_t>(i)].picture = play.SideIcon[static_cast<size_t>(i + 3)].picture;
   }
@@ -196,7 +196,7 @@ void Weaponry::RefreshShop() {
     Game.Power = 0;
   Label3[1].caption = CounterText(Game.Power).View();
 
-  PlayForm& play = ThePlayWindow();
+  PlayForm& play = PlayWindow();
   play.PowerBar.SetMax(capacity);
   play.PowerBar.SetValue(Game.Power);
   play.PowerBar.Invalidate();

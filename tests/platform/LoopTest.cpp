@@ -55,7 +55,7 @@ TEST(Timers, NeverReenterWhileTheirHandlerWaitsInAModalLoop) {
     ++fires;
     maxDepth = std::max(maxDepth, ++depth);
     if (fires == 1)
-      dialog2.ShowModal(&base2);
+      dialog2.ShowModal();
     --depth;
   });
   h2.Then([&] {
@@ -103,7 +103,7 @@ TEST(Input, OnlyTheTopmostFormGetsInputWhileAModalIsUp) {
   dialog.Add(button);
   h.Then([&] { base.Show(); })
       .ClickOn(underneath, 5, 5)
-      .Then([&] { dialog.ShowModal(&base); })
+      .Then([&] { dialog.ShowModal(); })
       // Inside the modal loop now: a click on the base form's control is not delivered.
       .ClickOn(underneath, 5, 5)
       .ClickOn(button)

@@ -26,6 +26,7 @@
 #include "screens/Debrief.h"
 #include "screens/MainMenu.h"
 #include "screens/Screens.h"
+#include "start/Wiring.h"
 #include "support/Headless.h"
 
 namespace zentrix {
@@ -65,13 +66,13 @@ class SlotDialogTest : public ::testing::Test {
     folder = root / "Savegame";
     SetSaveFolder(folder);
     Game = GameState{};
-    WireScreens();
-    ThePlayWindow().MakeSurfaces();
-    ThePlayWindow().Show();
+    WireGame();
+    PlayWindow().MakeSurfaces();
+    PlayWindow().Show();
   }
 
   void TearDown() override {
-    ResetScreens();
+    DestroyGameForms();
     SetSaveFolder({});
     headless.reset();
     fs::remove_all(root);
@@ -86,7 +87,7 @@ class SlotDialogTest : public ::testing::Test {
 
   // The script runs with the main menu shown modally over the play window, as in the game.
   void RunFromMenu() {
-    H().RunWith([] { TheMainMenu().ShowModal(&ThePlayWindow()); });
+    H().RunWith([] { ShowMainMenu(); });
   }
 
   // A click on a control found only when the step runs (a debrief is made afresh each time).
@@ -215,7 +216,7 @@ TEST_F(SlotDialogTest, ASavedGameLoadsBackWhole) {
   H().ClickOn(Load().GroovyLabel1[SlotDialog::kConfirmButton]);
   H().Then([&] {
     EXPECT_EQ(SavedFields(Game), saved) << "every saved variable restored";
-    const auto& side = ThePlayWindow().SideText;
+    const auto& side = PlayWindow().SideText;
     EXPECT_EQ(side[kKillsCounter].caption, "32767") << "the kills total held to 16 bits";
     for (const auto& [counter, value] : expected) {
       EXPECT_EQ(side[static_cast<size_t>(counter)].caption, std::to_string(value)) << counter;
@@ -224,7 +225,7 @@ TEST_F(SlotDialogTest, ASavedGameLoadsBackWhole) {
     EXPECT_EQ(side[10].caption, "99") << "counter 10 is not the load's";
     EXPECT_FALSE(Load().Shown());
     EXPECT_FALSE(Menu().Shown());
-    EXPECT_TRUE(ThePlayWindow().Timer1.Enabled());
+    EXPECT_TRUE(PlayWindow().Timer1.Enabled());
     EXPECT_EQ(Game.Power, 12345) << "a loaded game is not replaced by a new one";
   });
   RunFromMenu();
@@ -251,9 +252,9 @@ TEST_P(LoadDialogClose, BeforeAnyGame) {
   H().Then([&] {
     EXPECT_FALSE(Load().Shown());
     EXPECT_EQ(Menu().Shown(), c.menuStays);
-    EXPECT_EQ(ThePlayWindow().Timer1.Enabled(), c.playRuns);
+    EXPECT_EQ(PlayWindow().Timer1.Enabled(), c.playRuns);
     EXPECT_EQ(Game.Power != 0, c.playRuns) << "a new game only when play starts";
-    EXPECT_EQ(ThePlayWindow().SideText[1].caption, "1");
+    EXPECT_EQ(PlayWindow().SideText[1].caption, "1");
   });
   RunFromMenu();
 }
@@ -297,12 +298,12 @@ TEST_F(SlotDialogTest, ADamagedSlotIsRefusedAndTheGameKept) {
   H().Key(kKeyReturn);  // OK
   H().Then([&] {
     EXPECT_EQ(SavedFields(Game), before) << "the running game is untouched";
-    EXPECT_EQ(ThePlayWindow().SideText[kNukesCounter].caption, std::to_string(Game.Nukes));
+    EXPECT_EQ(PlayWindow().SideText[kNukesCounter].caption, std::to_string(Game.Nukes));
     EXPECT_TRUE(Load().Shown()) << "the dialog stays for another choice";
     EXPECT_EQ(Load().SelectedSlot, 1);
     EXPECT_EQ(Load().FileLabel[1].backColour, kChosenSlotColour);
     EXPECT_TRUE(Menu().Shown());
-    EXPECT_FALSE(ThePlayWindow().Timer1.Enabled());
+    EXPECT_FALSE(PlayWindow().Timer1.Enabled());
   });
   RunFromMenu();
 }
@@ -365,7 +366,7 @@ TEST_F(SlotDialogTest, AGameSavedFromTheWellDoneDebriefLoadsIntoItAgain) {
   H().Then([&] {
     EXPECT_EQ(WaveNumber(Game), 0);
     EXPECT_EQ(Game.WaveKills, 1);
-    EXPECT_TRUE(ThePlayWindow().Timer1.Enabled());
+    EXPECT_TRUE(PlayWindow().Timer1.Enabled());
   });
   H().Ticks(1);
   H().Then([&] {

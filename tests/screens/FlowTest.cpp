@@ -24,7 +24,7 @@ class FlowTest : public ScreensTest {
     splash.emplace();
     splash->Show();
     // Counts every Debrief the tick opens, then opens the real one.
-    PlayForm& play = ThePlayWindow();
+    PlayForm& play = PlayWindow();
     auto real = play.showDebrief;
     play.showDebrief = [this, real] {
       ++debriefs;
@@ -33,12 +33,12 @@ class FlowTest : public ScreensTest {
     h().Ticks(1);
   }
   void TearDown() override {
-    ResetScreens();
+    DestroyGameForms();
     splash.reset();
     ScreensTest::TearDown();
   }
   MainMenu& Menu() { return TheMainMenu(); }
-  PlayForm& Play() { return ThePlayWindow(); }
+  PlayForm& Play() { return PlayWindow(); }
   Debrief& TopDebrief() {
     Debrief* d = Top<Debrief>();
     if (d == nullptr)

@@ -90,7 +90,7 @@ TEST_F(LookTest, SplashShowsItsPicture) {
 }
 
 TEST_F(LookTest, EachScreenComposesItsFramesFillsAndCaptions) {
-  PlayForm& play = ThePlayWindow();
+  PlayForm& play = PlayWindow();
   play.MakeSurfaces();
   play.Show();
   NewGame();

@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "platform/App.h"
 #include "screens/Screens.h"
+#include "start/Wiring.h"
 #include "support/Headless.h"
 
 namespace zentrix::test {
@@ -18,9 +19,10 @@ class ScreensTest : public ::testing::Test {
   void SetUp() override {
     Game = GameState{};
     headless.emplace();
+    WireGame();
   }
   void TearDown() override {
-    ResetScreens();
+    DestroyGameForms();
     headless.reset();
     Game = GameState{};
   }

@@ -15,7 +15,7 @@ class ShopTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    ThePlayWindow().Load();  // the shop's icons are the side panel's pictures
+    PlayWindow().Load();  // the shop's icons are the side panel's pictures
   }
 };
 
@@ -112,8 +112,8 @@ TEST_F(ShopTest, CrossesOutAndPricesEachItemFromTheGameState) {
     shop.Load();
     EXPECT_EQ(Game.Power, c.powerAfter);
     EXPECT_EQ(shop.Label3[1].caption, std::to_string(c.powerAfter));
-    EXPECT_EQ(ThePlayWindow().PowerBar.Max(), c.levels[4] * 10000);
-    EXPECT_EQ(ThePlayWindow().PowerBar.Value(), c.powerAfter);
+    EXPECT_EQ(PlayWindow().PowerBar.Max(), c.levels[4] * 10000);
+    EXPECT_EQ(PlayWindow().PowerBar.Value(), c.powerAfter);
     for (int i = 0; i < kShopItemCount; ++i) {
       const Image& icon = shop.sideicon[static_cast<size_t>(i)];
       const bool crossed = c.crossed[i] == 'x';
@@ -121,7 +121,7 @@ TEST_F(ShopTest, CrossesOutAndPricesEachItemFromTheGameState) {
       EXPECT_EQ(ItemPrice(i), c.prices[static_cast<size_t>(i)]) << "item " << i;
       if (crossed)
         continue;
-      EXPECT_EQ(icon.picture, ThePlayWindow().SideIcon[static_cast<size_t>(i + 3)].picture);
+      EXPECT_EQ(icon.picture, PlayWindow().SideIcon[static_cast<size_t>(i + 3)].picture);
       shop.sideicon_Click(i);
       EXPECT_EQ(shop.SelectedItem, i);
       EXPECT_EQ(shop.Label2[2].caption, std::to_string(c.prices[static_cast<size_t>(i)]));
@@ -163,7 +163,7 @@ TEST_F(ShopTest, RefusedActionsBeepAndKeepTheSelection) {
   rich.GroovyLabel1_Click(Weaponry::kBuy);
   EXPECT_EQ(Game.Nukes, 1);
   EXPECT_EQ(Game.Power, 5000);
-  EXPECT_EQ(ThePlayWindow().SideText[9].caption, "1");
+  EXPECT_EQ(PlayWindow().SideText[9].caption, "1");
   Game.Power = 50000;
   Weaponry again;
   again.Load();
@@ -171,7 +171,7 @@ TEST_F(ShopTest, RefusedActionsBeepAndKeepTheSelection) {
   again.GroovyLabel1_Click(Weaponry::kBuy);
   EXPECT_EQ(Game.Shields, 1);
   EXPECT_EQ(Game.Power, 35000);
-  EXPECT_EQ(ThePlayWindow().SideText[8].caption, "0");
+  EXPECT_EQ(PlayWindow().SideText[8].caption, "0");
   EXPECT_EQ(again.SelectedItem, kNothingSelected);
 }
 

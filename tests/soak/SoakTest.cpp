@@ -32,6 +32,7 @@
 #include "screens/Screens.h"
 #include "screens/Splash.h"
 #include "screens/Weaponry.h"
+#include "start/Wiring.h"
 #include "support/Headless.h"
 
 namespace zentrix {
@@ -83,7 +84,7 @@ class SoakTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ResetScreens();
+    DestroyGameForms();
     splash.reset();
     SetSaveFolder({});
     headless.reset();
@@ -93,7 +94,7 @@ class SoakTest : public ::testing::Test {
 
   App& app() { return headless->app(); }
   Headless& h() { return *headless; }
-  PlayForm& Play() { return ThePlayWindow(); }
+  PlayForm& Play() { return PlayWindow(); }
 
   // --- dice -----------------------------------------------------------------------------------
   double Uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
@@ -666,7 +667,7 @@ class SoakTest : public ::testing::Test {
 TEST_F(SoakTest, RandomPlayThroughEveryScreenKeepsTheGameStateSound) {
   // The start-up as the game runs it: the splash's first tick brings up the play window and the
   // first menu, and the script takes over from there.
-  WireScreens();
+  WireGame();
   splash.emplace();
   splash->Show();
   InstallWrappers();
