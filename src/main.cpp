@@ -1,14 +1,38 @@
-// The start routine: the application, the game's hooks, the splash window, and the event loop
-// until the end.
+// The start routine: the command line, the application, the game's hooks, the splash window, and
+// the event loop until the end.
 #include <clocale>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/App.h"
+#include "platform/Sound.h"
 #include "screens/Splash.h"
+#include "start/CommandLine.h"
 #include "start/Wiring.h"
 
-int main() {
+int main(int argc, char** argv) {
+  using zentrix::LaunchOptions;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const LaunchOptions options = zentrix::ParseCommandLine(args);
+  switch (options.action) {
+    case LaunchOptions::Action::Help:
+      std::fputs(zentrix::UsageText().c_str(), stdout);
+      return 0;
+    case LaunchOptions::Action::Version:
+      std::fputs(zentrix::VersionText(ZENTRIX_VERSION).c_str(), stdout);
+      return 0;
+    case LaunchOptions::Action::Refuse:
+      std::fputs(zentrix::RefusalText(options).c_str(), stderr);
+      return 2;
+    case LaunchOptions::Action::Play:
+      break;
+  }
+
   // Saved games show their dates in the user's own format.
   std::setlocale(LC_TIME, "");
+  if (options.mute)
+    zentrix::MuteSound();
   zentrix::App app;
   zentrix::WireGame();
   zentrix::Splash splash;

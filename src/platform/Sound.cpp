@@ -52,6 +52,13 @@ void MakeBeep(SoundState& s) {
 
 }  // namespace
 
+void MuteSound() {
+  SoundState& s = State();
+  // The device is never opened: no cue sounds, and neither does the beep.
+  s.tried = true;
+  s.open = false;
+}
+
 void InitSound() {
   SoundState& s = State();
   if (s.tried)

@@ -7,6 +7,9 @@ namespace zentrix {
 
 // Opens the audio device; without one every sound is silently skipped.
 void InitSound();
+// Keeps the audio device closed for the rest of the run: no cue and no beep sounds. Called
+// before anything plays.
+void MuteSound();
 
 // Loads a sound file ahead of time so playing it later reads nothing from disk.
 void PreloadSound(const std::string& path);
