@@ -14,16 +14,128 @@ Surface::Surface(int width, int height, Pixel fill)
       height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-void Surface::Fill(Pixel p) {
-  std::fill(pixels_.begin(), pixels_.end(), p);
+namespace {
+
+// The loops below come in two builds: one for any x86-64 (SSE2, four pixels a step) and one for
+// processors with AVX2 (eight pixels a step). Each is written once, on GCC's vector types, and
+// instantiated in a function compiled for its instruction set; the set is picked once, from the
+// processor the game finds itself on, so one binary runs everywhere.
+using Pixels4 = Pixel __attribute__((vector_size(16)));
+using Pixels8 = Pixel __attribute__((vector_size(32)));
+
+// Vectors go in and out by reference: these are always inlined, and a 32-byte vector passed by
+// value from a function not built for AVX would change the calling convention.
+template <class V>
+[[gnu::always_inline]] inline void Load(V& v, const Pixel* p) {
+  std::memcpy(&v, p, sizeof v);
 }
 
-namespace {
+template <class V>
+[[gnu::always_inline]] inline void Store(Pixel* p, const V& v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// How a destination pixel meets the source pixels: AND with the first, XOR with the second, or
+// both in that order (the masked draw: mask, then image).
+enum class Combine { And, Xor, AndXor };
+
+// One step: `out` (a pixel or a vector of them) combined in place.
+template <Combine c, class V>
+[[gnu::always_inline]] inline void Apply(V& out, const V& mask, const V& image) {
+  if constexpr (c == Combine::And)
+    out &= mask;
+  else if constexpr (c == Combine::Xor)
+    out ^= image;
+  else
+    out = (out & mask) ^ image;
+}
+
+template <Combine c, class V>
+[[gnu::always_inline]] inline void ApplyAt(Pixel* out, const Pixel* mask, const Pixel* image,
+                                           V& result) {
+  V m, im;
+  Load(result, out);
+  Load(m, mask);
+  Load(im, image);
+  Apply<c>(result, m, im);
+}
+
+// A w x h rectangle, every row of it inside both surfaces (w, h > 0); `mask` and `image` share
+// the source's stride.
+template <Combine c, class V>
+[[gnu::always_inline]] inline void CombineRect(Pixel* out, ptrdiff_t outStride, const Pixel* mask,
+                                               const Pixel* image, ptrdiff_t srcStride, int w,
+                                               int h) {
+  constexpr int kLanes = sizeof(V) / sizeof(Pixel);
+  if (w < kLanes) {
+    if constexpr (kLanes > 4) {
+      CombineRect<c, Pixels4>(out, outStride, mask, image, srcStride, w, h);
+    } else {
+      for (; h > 0; --h, out += outStride, mask += srcStride, image += srcStride) {
+        for (int i = 0; i < w; ++i)
+          Apply<c>(out[i], mask[i], image[i]);
+      }
+    }
+    return;
+  }
+  // A row whose width is not a whole number of vectors ends with one vector flush with its
+  // right edge, overlapping the one before. That last vector is worked out from the row as it
+  // was before any store and written after the others, so the overlapped pixels get the same
+  // value twice rather than the operation twice.
+  const int last = w - kLanes;
+  for (; h > 0; --h, out += outStride, mask += srcStride, image += srcStride) {
+    V tail, v;
+    ApplyAt<c>(out + last, mask + last, image + last, tail);
+    for (int i = 0; i < last; i += kLanes) {
+      ApplyAt<c>(out + i, mask + i, image + i, v);
+      Store(out + i, v);
+    }
+    Store(out + last, tail);
+  }
+}
+
+using RectFunction = void (*)(Pixel*, ptrdiff_t, const Pixel*, const Pixel*, ptrdiff_t, int, int);
+
+struct RasterKernels {
+  const char* name;
+  RectFunction andRect, xorRect, maskRect;
+};
+
+template <Combine c>
+void BaselineRect(Pixel* out, ptrdiff_t outStride, const Pixel* mask, const Pixel* image,
+                  ptrdiff_t srcStride, int w, int h) {
+  CombineRect<c, Pixels4>(out, outStride, mask, image, srcStride, w, h);
+}
+
+template <Combine c>
+__attribute__((target("avx2"))) void Avx2Rect(Pixel* out, ptrdiff_t outStride, const Pixel* mask,
+                                              const Pixel* image, ptrdiff_t srcStride, int w,
+                                              int h) {
+  CombineRect<c, Pixels8>(out, outStride, mask, image, srcStride, w, h);
+}
+
+constexpr RasterKernels kBaselineKernels{"baseline", BaselineRect<Combine::And>,
+                                         BaselineRect<Combine::Xor>, BaselineRect<Combine::AndXor>};
+constexpr RasterKernels kAvx2Kernels{"avx2", Avx2Rect<Combine::And>, Avx2Rect<Combine::Xor>,
+                                     Avx2Rect<Combine::AndXor>};
+
+// The resolver: the widest build this processor runs. The check includes the operating
+// system's saving of the 256-bit registers, so an AVX2 processor under a system that does not
+// save them gets the baseline loops.
+const RasterKernels* BestKernels() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? &kAvx2Kernels : &kBaselineKernels;
+}
+
+// Resolved on the first draw; only the tests change it afterwards (ForceBaselineRaster).
+const RasterKernels*& ActiveKernels() {
+  static const RasterKernels* active = BestKernels();
+  return active;
+}
 
 // The rows and columns of a w x h copy that land inside both the destination and the source.
 struct Span2D {
   int i0, i1, j0, j1;
-  bool Empty() const { return i1 <= i0 || j1 <= j0; }
 };
 
 Span2D Overlap(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
@@ -32,73 +144,48 @@ Span2D Overlap(const Surface& dst, int dx, int dy, int w, int h, const Surface& 
           std::max({0, -dy, -sy}), std::min({h, dst.Height() - dy, src.Height() - sy})};
 }
 
-// Eight pixels at a time: the build's optimisation level does not vectorise these loops by
-// itself, and the sprite draws are most of a frame's work.
-using Pixels8 = Pixel __attribute__((vector_size(32)));
-
-template <RasterOp op>
-void CombineRow(Pixel* out, const Pixel* in, int n) {
-  int i = 0;
-  if constexpr (op == RasterOp::Copy) {
-    std::memcpy(out, in, static_cast<size_t>(n) * sizeof(Pixel));
+// Rows j0 to j1 of a copy, columns i0 to i1, all known to land on both surfaces.
+void CombineRows(RectFunction f, Surface& dst, int dx, int dy, const Surface& src, int sx,
+                 int maskY, int imageY, int i0, int i1, int j0, int j1) {
+  if (j1 <= j0 || i1 <= i0)
     return;
-  }
-  for (; i + 8 <= n; i += 8) {
-    Pixels8 o, s;
-    std::memcpy(&o, out + i, sizeof o);
-    std::memcpy(&s, in + i, sizeof s);
-    if constexpr (op == RasterOp::And)
-      o &= s;
-    if constexpr (op == RasterOp::Xor)
-      o ^= s;
-    std::memcpy(out + i, &o, sizeof o);
-  }
-  for (; i < n; ++i) {
-    if constexpr (op == RasterOp::And)
-      out[i] &= in[i];
-    if constexpr (op == RasterOp::Xor)
-      out[i] ^= in[i];
-  }
-}
-
-// AND with the mask row and XOR with the image row in one pass over the pixels.
-void MaskRow(Pixel* out, const Pixel* mask, const Pixel* image, int n) {
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    Pixels8 o, m, im;
-    std::memcpy(&o, out + i, sizeof o);
-    std::memcpy(&m, mask + i, sizeof m);
-    std::memcpy(&im, image + i, sizeof im);
-    o = (o & m) ^ im;
-    std::memcpy(out + i, &o, sizeof o);
-  }
-  for (; i < n; ++i)
-    out[i] = (out[i] & mask[i]) ^ image[i];
-}
-
-template <RasterOp op>
-void BlitWith(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {
-  const Span2D o = Overlap(dst, dx, dy, w, h, src, sx, sy);
-  if (o.Empty())
-    return;
-  for (int j = o.j0; j < o.j1; ++j) {
-    CombineRow<op>(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0, o.i1 - o.i0);
-  }
+  f(dst.Row(dy + j0) + dx + i0, dst.Width(), src.Row(maskY + j0) + sx + i0,
+    src.Row(imageY + j0) + sx + i0, src.Width(), i1 - i0, j1 - j0);
 }
 
 }  // namespace
 
+const char* RasterKernelName() {
+  return ActiveKernels()->name;
+}
+
+void ForceBaselineRaster(bool force) {
+  ActiveKernels() = force ? &kBaselineKernels : BestKernels();
+}
+
+void Surface::Fill(Pixel p) {
+  std::fill(pixels_.begin(), pixels_.end(), p);
+}
+
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op) {
+  const Span2D o = Overlap(dst, dx, dy, w, h, src, sx, sy);
+  if (o.i1 <= o.i0 || o.j1 <= o.j0)
+    return;
+  const RasterKernels& k = *ActiveKernels();
   switch (op) {
     case RasterOp::Copy:
-      BlitWith<RasterOp::Copy>(dst, dx, dy, w, h, src, sx, sy);
+      // The C library's copy already picks the widest moves the processor has.
+      for (int j = o.j0; j < o.j1; ++j) {
+        std::memcpy(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0,
+                    static_cast<size_t>(o.i1 - o.i0) * sizeof(Pixel));
+      }
       break;
     case RasterOp::And:
-      BlitWith<RasterOp::And>(dst, dx, dy, w, h, src, sx, sy);
+      CombineRows(k.andRect, dst, dx, dy, src, sx, sy, sy, o.i0, o.i1, o.j0, o.j1);
       break;
     case RasterOp::Xor:
-      BlitWith<RasterOp::Xor>(dst, dx, dy, w, h, src, sx, sy);
+      CombineRows(k.xorRect, dst, dx, dy, src, sx, sy, sy, o.i0, o.i1, o.j0, o.j1);
       break;
   }
 }
@@ -107,30 +194,29 @@ void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet
                 int maskY, int imageY) {
   const Span2D mask = Overlap(dst, dx, dy, w, h, sheet, frameX, maskY);
   const Span2D image = Overlap(dst, dx, dy, w, h, sheet, frameX, imageY);
-  // Both copies clip alike across; rows where only one of them lands get that copy alone, so
-  // the result is exactly the AND pass followed by the XOR pass.
-  if (mask.Empty() && image.Empty())
+  // Both copies start at the same column of the sheet and of the destination, so they clip
+  // alike across; only their rows differ. The rows where both land take the AND and the XOR in
+  // one pass, and the rows where only one lands take that copy alone, which is exactly the AND
+  // copy followed by the XOR copy. A frame wholly inside the sheet and the destination is one
+  // call over the whole rectangle; the other bands are empty.
+  const int i0 = mask.i0, i1 = mask.i1;
+  if (i1 <= i0)
     return;
-  const int i0 = std::max(mask.i0, image.i0), n = std::min(mask.i1, image.i1) - i0;
-  const int top = std::min(mask.Empty() ? image.j0 : mask.j0, image.Empty() ? mask.j0 : image.j0);
-  const int bottom =
-      std::max(mask.Empty() ? image.j1 : mask.j1, image.Empty() ? mask.j1 : image.j1);
-  for (int j = top; j < bottom; ++j) {
-    const bool inMask = !mask.Empty() && j >= mask.j0 && j < mask.j1;
-    const bool inImage = !image.Empty() && j >= image.j0 && j < image.j1;
-    if (n <= 0)
-      break;
-    Pixel* out = dst.Row(dy + j) + dx + i0;
-    const Pixel* m = sheet.Row(maskY + j) + frameX + i0;
-    const Pixel* im = sheet.Row(imageY + j) + frameX + i0;
-    if (inMask && inImage) {
-      MaskRow(out, m, im, n);
-    } else if (inMask) {
-      CombineRow<RasterOp::And>(out, m, n);
-    } else if (inImage) {
-      CombineRow<RasterOp::Xor>(out, im, n);
+  const RasterKernels& k = *ActiveKernels();
+  const int both0 = std::max(mask.j0, image.j0), both1 = std::min(mask.j1, image.j1);
+  CombineRows(k.maskRect, dst, dx, dy, sheet, frameX, maskY, imageY, i0, i1, both0, both1);
+  // One copy's rows outside the band where both land: above it, below it, or all of them when
+  // the band is empty. Such a copy reads only its own rows of the sheet.
+  const auto alone = [&](RectFunction f, const Span2D& s, int y) {
+    if (both1 <= both0) {
+      CombineRows(f, dst, dx, dy, sheet, frameX, y, y, i0, i1, s.j0, s.j1);
+      return;
     }
-  }
+    CombineRows(f, dst, dx, dy, sheet, frameX, y, y, i0, i1, s.j0, std::min(s.j1, both0));
+    CombineRows(f, dst, dx, dy, sheet, frameX, y, y, i0, i1, std::max(s.j0, both1), s.j1);
+  };
+  alone(k.andRect, mask, maskY);
+  alone(k.xorRect, image, imageY);
 }
 
 Surface MakeSurface(int width, int height) {

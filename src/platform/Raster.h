@@ -71,6 +71,15 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
                 int maskY, int imageY);
 
+// The instruction set the raster loops run with on this processor: "avx2" where it has AVX2,
+// "baseline" (SSE2, any x86-64) otherwise.
+const char* RasterKernelName();
+
+// Makes the raster loops use the baseline instructions even where AVX2 is present (true), or
+// the processor's best again (false). For the tests, which check both builds of every loop;
+// call it only while nothing draws.
+void ForceBaselineRaster(bool force);
+
 // Makes a blank surface of the given size; the game's surfaces are all made this way.
 Surface MakeSurface(int width, int height);
 

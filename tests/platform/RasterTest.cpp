@@ -1,6 +1,11 @@
 // Raster operations and clipping, checked against hand-computed pixels.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "game/Numeric.h"
 #include "platform/Raster.h"
 #include "platform/Region.h"
@@ -105,6 +110,225 @@ TEST(RasterOps, MaskedDrawEqualsTheTwoCopiesAtEveryClipping) {
                   << "at " << x << "," << y << " drawing frame x " << fx << " mask row " << maskY
                   << " to " << dx << "," << dy;
         }
+}
+
+// The raster loops come in a baseline build and an AVX2 build, picked by the processor. On a
+// processor with AVX2 the AVX2 build must be the one that runs, or the tests below would check
+// the baseline loops twice and the game's own loops never.
+TEST(RasterKernels, TheProcessorsBestBuildRuns) {
+  __builtin_cpu_init();
+  const char* expected = __builtin_cpu_supports("avx2") ? "avx2" : "baseline";
+  EXPECT_STREQ(RasterKernelName(), expected);
+  ForceBaselineRaster(true);
+  EXPECT_STREQ(RasterKernelName(), "baseline");
+  ForceBaselineRaster(false);
+  EXPECT_STREQ(RasterKernelName(), expected);
+}
+
+// Random 24-bit pixels: every bit of every colour channel differs from case to case.
+Surface RandomSurface(int w, int h, std::mt19937& rng) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      s.Set(x, y, static_cast<Pixel>(rng()) & 0x00FFFFFFu);
+  return s;
+}
+
+// The masked draw one pixel at a time, clipped pixel by pixel: the AND where the mask's pixel
+// is on the sheet, then the XOR where the image's is, wherever the destination pixel exists.
+void PlainMaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
+                     int maskY, int imageY) {
+  const auto onSheet = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < sheet.Width() && y < sheet.Height();
+  };
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      const int x = dx + i, y = dy + j, sx = frameX + i;
+      if (x < 0 || y < 0 || x >= dst.Width() || y >= dst.Height())
+        continue;
+      Pixel p = dst.At(x, y);
+      if (onSheet(sx, maskY + j))
+        p &= sheet.At(sx, maskY + j);
+      if (onSheet(sx, imageY + j))
+        p ^= sheet.At(sx, imageY + j);
+      dst.Set(x, y, p);
+    }
+  }
+}
+
+// Where two surfaces first differ, or nothing when they are equal.
+std::optional<std::pair<int, int>> FirstDifference(const Surface& a, const Surface& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.At(x, y) != b.At(x, y))
+        return std::pair{x, y};
+  return std::nullopt;
+}
+
+// One placement of a frame: where it lands across (destination column, sheet column) and down
+// (destination row, mask and image rows of the sheet), named for the failure message.
+struct Across {
+  const char* name;
+  int dx, frameX;
+};
+struct Down {
+  const char* name;
+  int dy, maskY, imageY;
+};
+
+// Placements of a w-pixel-wide frame on a destination `dstW` wide from a sheet `sheetW` wide,
+// touching each edge of each from both sides.
+std::vector<Across> AcrossCases(int w, int dstW, int sheetW) {
+  const int half = w / 2 + 1;
+  return {
+      {"inside", 5, 6},
+      {"at the destination's left edge", 0, 6},
+      {"one pixel past the destination's left", -1, 6},
+      {"half past the destination's left", -half, 6},
+      {"wholly left of the destination", -w - 1, 6},
+      {"flush with the destination's right", dstW - w, 6},
+      {"half past the destination's right", dstW - half, 6},
+      {"wholly right of the destination", dstW, 6},
+      {"frame at the sheet's left edge", 5, 0},
+      {"frame half left of the sheet", 5, -half},
+      {"frame flush with the sheet's right", 5, sheetW - w},
+      {"frame half past the sheet's right", 5, sheetW - half},
+      {"frame wholly beyond the sheet", 5, sheetW + 1},
+      {"past the destination's left, frame past the sheet's left", -2, -3},
+      {"past the destination's right, frame past the sheet's right", dstW - half, sheetW - w + 3},
+      {"past the destination's left, frame past the sheet's right", -3, sheetW - half},
+  };
+}
+
+// The same down the rows, with the mask and image rows each inside, partly outside or wholly
+// outside the sheet, above or below.
+std::vector<Down> DownCases(int h, int dstH, int sheetH) {
+  const int half = h / 2 + 1;
+  return {
+      {"inside, mask under the image as the game lays sheets out", 3, h, 0},
+      {"inside, image under the mask", 3, 0, h},
+      {"mask and image the same rows", 3, 2, 2},
+      {"half past the destination's top", -half, h, 0},
+      {"wholly above the destination", -h - 1, h, 0},
+      {"half past the destination's bottom", dstH - half, h, 0},
+      {"wholly below the destination", dstH, h, 0},
+      {"taller than the destination", -4, 0, 1},
+      {"mask half above the sheet", 3, -half, 1},
+      {"mask half below the sheet", 3, sheetH - half, 1},
+      {"image half above the sheet", 3, 1, -half},
+      {"image half below the sheet", 3, 1, sheetH - half},
+      {"mask wholly below the sheet", 3, sheetH + 2, 1},
+      {"image wholly above the sheet", 3, 1, -h - 2},
+      {"mask above and image below the sheet", 2, -half, sheetH - half},
+      {"past the destination's top, image past the sheet's bottom", -2, 0, sheetH - half},
+  };
+}
+
+// Widths around every multiple of four and eight pixels up to beyond the destination, so each
+// width of tail and the narrow rows below one vector all run; and sizes that draw nothing.
+constexpr int kWidths[] = {-3, 0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17, 23, 24, 31, 33, 45};
+constexpr int kHeights[] = {-2, 0, 1, 3, 8, 30};
+
+// Each test below runs once with the loops built for this processor and once with the baseline
+// build forced, so both builds are checked on whatever machine runs the tests.
+class RasterBuilds : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ForceBaselineRaster(GetParam()); }
+  void TearDown() override { ForceBaselineRaster(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Raster, RasterBuilds, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Baseline" : "ProcessorsBest";
+                         });
+
+TEST_P(RasterBuilds, MaskedDrawEqualsPixelByPixelDrawAndTheTwoCopies) {
+  std::mt19937 rng(20240611);
+  const Surface background = RandomSurface(37, 23, rng);
+  const Surface sheet = RandomSurface(53, 31, rng);
+  int failures = 0;
+  for (int w : kWidths) {
+    for (int h : kHeights) {
+      for (const Across& a : AcrossCases(w, background.Width(), sheet.Width())) {
+        for (const Down& d : DownCases(h, background.Height(), sheet.Height())) {
+          Surface plain = background, copies = background, drawn = background;
+          PlainMaskedDraw(plain, a.dx, d.dy, w, h, sheet, a.frameX, d.maskY, d.imageY);
+          Blit(copies, a.dx, d.dy, w, h, sheet, a.frameX, d.maskY, RasterOp::And);
+          Blit(copies, a.dx, d.dy, w, h, sheet, a.frameX, d.imageY, RasterOp::Xor);
+          MaskedDraw(drawn, a.dx, d.dy, w, h, sheet, a.frameX, d.maskY, d.imageY);
+          for (const Surface* expected : {&plain, &copies}) {
+            if (auto at = FirstDifference(drawn, *expected)) {
+              ADD_FAILURE() << RasterKernelName() << " masked draw of " << w << " x " << h
+                            << " differs from the " << (expected == &plain ? "plain" : "two-copy")
+                            << " draw at " << at->first << "," << at->second << ": expected "
+                            << std::hex << expected->At(at->first, at->second) << ", got "
+                            << drawn.At(at->first, at->second) << std::dec << "; across: " << a.name
+                            << " (dx " << a.dx << ", frame x " << a.frameX << "); down: " << d.name
+                            << " (dy " << d.dy << ", mask row " << d.maskY << ", image row "
+                            << d.imageY << ")";
+              ASSERT_LT(++failures, 10) << "stopping after ten differences";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Each raster operation, vectorised, against the same copy one pixel at a time.
+TEST_P(RasterBuilds, BlitEqualsPixelByPixelCopyForEveryOperation) {
+  std::mt19937 rng(7);
+  const Surface background = RandomSurface(37, 23, rng);
+  const Surface src = RandomSurface(53, 31, rng);
+  int failures = 0;
+  for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Xor}) {
+    for (int w : kWidths) {
+      for (int h : kHeights) {
+        for (const Across& a : AcrossCases(w, background.Width(), src.Width())) {
+          for (const Down& d : DownCases(h, background.Height(), src.Height())) {
+            Surface expected = background, actual = background;
+            for (int j = 0; j < h; ++j) {
+              for (int i = 0; i < w; ++i) {
+                const int x = a.dx + i, y = d.dy + j, sx = a.frameX + i, sy = d.maskY + j;
+                if (x < 0 || y < 0 || x >= expected.Width() || y >= expected.Height() || sx < 0 ||
+                    sy < 0 || sx >= src.Width() || sy >= src.Height())
+                  continue;
+                const Pixel s = src.At(sx, sy), o = expected.At(x, y);
+                expected.Set(x, y, op == RasterOp::Copy ? s : op == RasterOp::And ? o & s : o ^ s);
+              }
+            }
+            Blit(actual, a.dx, d.dy, w, h, src, a.frameX, d.maskY, op);
+            if (auto at = FirstDifference(actual, expected)) {
+              ADD_FAILURE() << RasterKernelName() << " blit (op " << static_cast<int>(op) << ") of "
+                            << w << " x " << h << " differs at " << at->first << "," << at->second
+                            << "; across: " << a.name << "; down: " << d.name;
+              ASSERT_LT(++failures, 10) << "stopping after ten differences";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Frames the size of the game's aliens at every alignment of the destination row to a vector.
+TEST_P(RasterBuilds, GameSizedFramesAtEveryAlignment) {
+  std::mt19937 rng(76);
+  const Surface background = RandomSurface(120, 64, rng);
+  const Surface sheet = RandomSurface(912, 100, rng);
+  for (int w : {75, 76, 77}) {
+    for (int dx = 0; dx < 17; ++dx) {
+      for (int frameX : {0, 76 * 3, 76 * 3 + 1}) {
+        Surface expected = background, actual = background;
+        PlainMaskedDraw(expected, dx, 7, w, 50, sheet, frameX, 50, 0);
+        MaskedDraw(actual, dx, 7, w, 50, sheet, frameX, 50, 0);
+        auto at = FirstDifference(actual, expected);
+        ASSERT_FALSE(at) << RasterKernelName() << " " << w << " x 50 frame at x " << frameX
+                         << " drawn at " << dx << ",7 differs at " << at->first << ","
+                         << at->second;
+      }
+    }
+  }
 }
 
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
