@@ -94,17 +94,36 @@ template <Combine c, class V>
   }
 }
 
+template <class V>
+[[gnu::always_inline]] inline void FillPixels(Pixel* out, size_t n, Pixel p) {
+  constexpr size_t kLanes = sizeof(V) / sizeof(Pixel);
+  V v;
+  for (size_t i = 0; i < kLanes; ++i)
+    v[i] = p;
+  size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes)
+    Store(out + i, v);
+  for (; i < n; ++i)
+    out[i] = p;
+}
+
 using RectFunction = void (*)(Pixel*, ptrdiff_t, const Pixel*, const Pixel*, ptrdiff_t, int, int);
+using FillFunction = void (*)(Pixel*, size_t, Pixel);
 
 struct RasterKernels {
   const char* name;
   RectFunction andRect, xorRect, maskRect;
+  FillFunction fill;
 };
 
 template <Combine c>
 void BaselineRect(Pixel* out, ptrdiff_t outStride, const Pixel* mask, const Pixel* image,
                   ptrdiff_t srcStride, int w, int h) {
   CombineRect<c, Pixels4>(out, outStride, mask, image, srcStride, w, h);
+}
+
+void BaselineFill(Pixel* out, size_t n, Pixel p) {
+  FillPixels<Pixels4>(out, n, p);
 }
 
 template <Combine c>
@@ -114,10 +133,15 @@ __attribute__((target("avx2"))) void Avx2Rect(Pixel* out, ptrdiff_t outStride, c
   CombineRect<c, Pixels8>(out, outStride, mask, image, srcStride, w, h);
 }
 
+__attribute__((target("avx2"))) void Avx2Fill(Pixel* out, size_t n, Pixel p) {
+  FillPixels<Pixels8>(out, n, p);
+}
+
 constexpr RasterKernels kBaselineKernels{"baseline", BaselineRect<Combine::And>,
-                                         BaselineRect<Combine::Xor>, BaselineRect<Combine::AndXor>};
+                                         BaselineRect<Combine::Xor>, BaselineRect<Combine::AndXor>,
+                                         BaselineFill};
 constexpr RasterKernels kAvx2Kernels{"avx2", Avx2Rect<Combine::And>, Avx2Rect<Combine::Xor>,
-                                     Avx2Rect<Combine::AndXor>};
+                                     Avx2Rect<Combine::AndXor>, Avx2Fill};
 
 // The resolver: the widest build this processor runs. The check includes the operating
 // system's saving of the 256-bit registers, so an AVX2 processor under a system that does not
@@ -164,7 +188,7 @@ void ForceBaselineRaster(bool force) {
 }
 
 void Surface::Fill(Pixel p) {
-  std::fill(pixels_.begin(), pixels_.end(), p);
+  ActiveKernels()->fill(pixels_.data(), pixels_.size(), p);
 }
 
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,

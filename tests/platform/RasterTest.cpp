@@ -331,6 +331,19 @@ TEST_P(RasterBuilds, GameSizedFramesAtEveryAlignment) {
   }
 }
 
+TEST_P(RasterBuilds, FillSetsEveryPixelOfEverySize) {
+  for (int w : {0, 1, 3, 4, 7, 8, 9, 17, 800}) {
+    for (int h : {0, 1, 3, 600}) {
+      Surface s(w, h, 0x00123456);
+      s.Fill(0x00ABCDEF);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(s.At(x, y), 0x00ABCDEFu)
+              << RasterKernelName() << " fill of " << w << " x " << h << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
   struct Case {
     double value;
