@@ -132,6 +132,41 @@ void BM_SdlKeyedBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlKeyedBlit);
 
+// The masked draw with the baseline loops that processors without AVX2 run.
+void BM_MaskedDrawBaseline(benchmark::State& state) {
+  MaskedSprite sprite;
+  ForceBaselineRaster(true);
+  int x = 0;
+  for (auto _ : state)
+    sprite.Draw(x++);
+  ForceBaselineRaster(false);
+}
+BENCHMARK(BM_MaskedDrawBaseline);
+
+// The other raster work of a frame: clearing the 800 x 600 screen before it is painted, and a
+// frame's worth of AND and XOR copies done as separate passes.
+void BM_FillScreen(benchmark::State& state) {
+  Surface screen(800, 600);
+  Pixel p = 0;
+  for (auto _ : state) {
+    screen.Fill(p++ & 0xFF);
+    benchmark::DoNotOptimize(screen.Data());
+  }
+}
+BENCHMARK(BM_FillScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_BlitAndThenXor(benchmark::State& state) {
+  MaskedSprite sprite;
+  int x = 0;
+  for (auto _ : state) {
+    const int dx = 300 + (x++ & 7);
+    Blit(sprite.back, dx, 200, kFrameW, kFrameH, sprite.sheet, kFrameW * 3, kFrameH, RasterOp::And);
+    Blit(sprite.back, dx, 200, kFrameW, kFrameH, sprite.sheet, kFrameW * 3, 0, RasterOp::Xor);
+    benchmark::DoNotOptimize(sprite.back.Data());
+  }
+}
+BENCHMARK(BM_BlitAndThenXor);
+
 // The CPU time this thread has used, in nanoseconds: time spent waiting for the core while
 // other work runs on the shared machine does not count against either draw.
 double ThreadCpuNs() {
