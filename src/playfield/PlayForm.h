@@ -67,18 +67,12 @@ class PlayForm : public Form {
   void ReleaseSurfaces();
   SpriteSurfaces& Surfaces() { return surfaces_; }
 
-  // --- the frame tick and its phases, in the order a tick runs them ---------------------------
+  // --- the frame tick ------------------------------------------------------------------------
+  // Runs the rules' phases in their order, draws what they report onto BackBuffer and presents
+  // it; shows the gauge, and the Debrief where a phase finds it due.
   void FrameTick();
-  void ShowShieldsCounter();
-  void ClearBackBuffer();
-  void MoveStars();
-  void DrawShip();
-  void ChargePower();
-  void UpdateShots();
-  void UpdateWarhead();
-  void UpdateAliens();
-  void PresentFrame();
-  void CheckWaveEnd();
+  // The sprites the current (or last) tick drew, in order.
+  const DrawList& TickDraws() const { return draws_; }
 
   // --- the player's input ---------------------------------------------------------------------
   void Picture1_MouseMove(const MouseEvent& e);
@@ -98,6 +92,11 @@ class PlayForm : public Form {
   void LayOut();
   void LoadPictures();
 
+  void ClearBackBuffer();
+  // Draws the sprites the rules have reported since the last call.
+  void DrawReported();
+  void PresentFrame();
+
   // The sheet pictures the surfaces are filled from, by sheet; null where a file is missing.
   struct SheetPictures {
     const Surface* ship = nullptr;
@@ -112,6 +111,8 @@ class PlayForm : public Form {
 
   SheetPictures pictures_;
   SpriteSurfaces surfaces_;
+  DrawList draws_;
+  int drawn_ = 0;  // how many of draws_ are on BackBuffer
 };
 
 // The program's one play window, made on first use.
