@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/GameState.h"
+#include "game/Shop.h"
 #include "game/SideCounters.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
@@ -37,87 +37,9 @@ constexpr std::array<ItemText, kShopItemCount> kItems = {{
      "Allows you to deploy nuclear technology in the heat of battle. One warhead per purchase"},
 }};
 
-constexpr int kTopLevel = 5;
-constexpr int kMostCharges = 10;
-constexpr int32_t kUpgradeStep = 5000;
-constexpr int32_t kShieldStep = 15000;
-constexpr int32_t kDearShield = 45000;
-constexpr int32_t kNukePrice = 45000;
-constexpr int32_t kBatteryCapacity = 10000;
-
 constexpr Colour kPaleGreen = Rgb(192, 255, 192);
 
-void SetLevel(int item, int32_t level) {
-  switch (item) {
-    case kMultiShots:
-      Game.MultiShotsLevel = level;
-      break;
-    case kPowerShots:
-      Game.PowerShotsLevel = static_cast<int16_t>(level);
-      break;
-    case kThrusters:
-      Game.ThrustersLevel = static_cast<int16_t>(level);
-      break;
-    case kRecharger:
-      Game.RechargerLevel = static_cast<int16_t>(level);
-      break;
-    case kBatteries:
-      Game.BatteriesLevel = level;
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
-
-int32_t ItemLevel(int item) {
-  switch (item) {
-    case kMultiShots:
-      return Game.MultiShotsLevel;
-    case kPowerShots:
-      return Game.PowerShotsLevel;
-    case kThrusters:
-      return Game.ThrustersLevel;
-    case kRecharger:
-      return Game.RechargerLevel;
-    case kBatteries:
-      return Game.BatteriesLevel;
-    case kShieldGenerator:
-      return Game.Shields;
-    case kNuke:
-      return Game.Nukes;
-    default:
-      return 0;
-  }
-}
-
-int32_t ItemPrice(int item) {
-  switch (item) {
-    case kShieldGenerator:
-      return Game.Shields >= 3 ? kDearShield : (Game.Shields + 1) * kShieldStep;
-    case kNuke:
-      return kNukePrice;
-    default:
-      // Formed in 32 bits for every level: the shop never raises a level past 5, so the 16-bit
-      // levels only ever get here with prices that fit.
-      return ItemLevel(item) * kUpgradeStep;
-  }
-}
-
-bool ItemCrossedOut(int item) {
-  // The price has to be strictly below the power held: spending down to nothing is refused.
-  if (ItemPrice(item) >= Game.Power)
-    return true;
-  switch (item) {
-    case kShieldGenerator:
-      return Game.Shields >= kMostCharges;
-    case kNuke:
-      return Game.Nukes >= kMostCharges;
-    default:
-      return ItemLevel(item) >= kTopLevel;
-  }
-}
 
 Weaponry::Weaponry() {
   caption = "Weaponry";
@@ -189,16 +111,12 @@ const Surface* Weaponry::LoadPictures() {
 }
 
 void Weaponry::RefreshShop() {
-  const int32_t capacity = Game.BatteriesLevel * kBatteryCapacity;
-  if (Game.Power > capacity)
-    Game.Power = capacity;
-  if (Game.Power < 1)
-    Game.Power = 0;
-  Label3[1].caption = CounterText(Game.Power).View();
+  const PowerGauge gauge = SettleShopPower();
+  Label3[1].caption = CounterText(gauge.power).View();
 
   PlayForm& play = PlayWindow();
-  play.PowerBar.SetMax(capacity);
-  play.PowerBar.SetValue(Game.Power);
+  play.PowerBar.SetMax(gauge.capacity);
+  play.PowerBar.SetValue(gauge.power);
   play.PowerBar.Invalidate();
 
   // Only ever crossed out: an item that becomes affordable again stays crossed until the next
@@ -235,33 +153,8 @@ void Weaponry::GroovyLabel1_Click(int index) {
   }
   if (index != kBuy)
     return;
-  // The price is not tested again: only an item that was not crossed out can be selected.
-  switch (SelectedItem) {
-    case kMultiShots:
-    case kPowerShots:
-    case kThrusters:
-    case kRecharger:
-    case kBatteries: {
-      const int32_t level = ItemLevel(SelectedItem);
-      Game.Power -= level * kUpgradeStep;
-      SetLevel(SelectedItem, level + 1);
-      SetSideCounter(SelectedItem + 3, level + 1);
-      break;
-    }
-    case kShieldGenerator:
-      // No counter here: the next tick shows the charges in their own counter.
-      Game.Power -= ItemPrice(kShieldGenerator);
-      Game.Shields += 1;
-      break;
-    case kNuke:
-      Game.Power -= kNukePrice;
-      Game.Nukes = static_cast<int16_t>(Game.Nukes + 1);
-      SetSideCounter(kNukesCounter, Game.Nukes);
-      break;
-    default:
-      Beep();
-      break;
-  }
+  if (!BuyItem(SelectedItem))
+    Beep();  // nothing selected
   RefreshShop();
 }
 

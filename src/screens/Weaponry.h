@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Shop.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Raster.h"
@@ -11,24 +12,6 @@
 #include "widgets/GroovyLabel.h"
 
 namespace zentrix {
-
-// The shop's items, indexed as their icons.
-enum ShopItem : int16_t {
-  kMultiShots = 0,
-  kPowerShots = 1,
-  kThrusters = 2,
-  kRecharger = 3,
-  kBatteries = 4,
-  kShieldGenerator = 5,
-  kNuke = 6,
-};
-inline constexpr int kShopItemCount = 7;
-inline constexpr int16_t kNothingSelected = 99;
-
-// What an item costs now, and whether the shop crosses it out, from the game state.
-int32_t ItemPrice(int item);
-int32_t ItemLevel(int item);
-bool ItemCrossedOut(int item);
 
 class Weaponry : public Form {
  public:
