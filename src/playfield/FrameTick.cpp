@@ -1,4 +1,6 @@
 // The frame tick: the rules' phases in their order, and the frame composed from what they report.
+#include <utility>
+
 #include "game/Tick.h"
 #include "playfield/PlayForm.h"
 
@@ -10,6 +12,8 @@ void PlayForm::FrameTick() {
 
   ShowShieldsCounter();
   ClearBackBuffer();
+  drawnLastTick_.Clear();
+  std::swap(drawnLastTick_, drawnThisTick_);
   MoveStars(draws_);
   if (UpdateShip(draws_)) {
     // The game is lost. The Debrief is modal: this tick waits here until it closes, then runs
@@ -37,8 +41,22 @@ void PlayForm::FrameTick() {
   }
 }
 
+// Copies the parts of `region` from `src` to `dst`, both at (0, 0).
+void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
+  if (region.WholeFrame()) {
+    CopyFrame(dst, src);
+    return;
+  }
+  for (const DrawRect& r : region.Rects())
+    Blit(dst, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
+}
+
 void PlayForm::ClearBackBuffer() {
-  CopyFrame(surfaces_.BackBuffer, surfaces_.Backdrop);
+  // Outside what the last tick drew the back buffer still holds the backdrop, so restoring those
+  // parts leaves exactly what a copy of the whole backdrop would.
+  if (fullFrames_)
+    drawnThisTick_.AddWholeFrame();
+  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, drawnThisTick_);
 }
 
 void PlayForm::DrawReported() {
@@ -46,14 +64,25 @@ void PlayForm::DrawReported() {
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
     DrawSprite(surfaces_, draws_[drawn_]);
+    drawnThisTick_.Add(draws_[drawn_].Dest());
   }
 }
 
 void PlayForm::PresentFrame() {
-  // One copy per tick: the player never sees a half-drawn frame. The drawing area inside the
-  // border is a little smaller than the frame and clips its right and bottom edges.
-  CopyFrame(Picture1.DrawingSurface(), surfaces_.BackBuffer);
+  // One frame per tick, all at once: the player never sees a half-drawn frame. Outside what this
+  // tick and the last drew, the playfield already shows the backdrop the back buffer holds, so
+  // copying those two parts gives the same picture as a copy of the whole frame. The drawing
+  // area inside the border is a little smaller than the frame and clips its right and bottom
+  // edges.
+  if (fullFrames_)
+    drawnThisTick_.AddWholeFrame();
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, drawnLastTick_);
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, drawnThisTick_);
   Picture1.Invalidate();
+}
+
+void PlayForm::RedrawWholeFrame() {
+  drawnThisTick_.AddWholeFrame();
 }
 
 }  // namespace zentrix

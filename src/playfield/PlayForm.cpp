@@ -145,6 +145,7 @@ void PlayForm::OnLoad() {
   // The playfield's own picture is black; it shows until the first frame is presented.
   Picture1.CreateDrawingSurface();
   Picture1.DrawingSurface().Fill(ToPixel(Rgb(0, 0, 0)));
+  RedrawWholeFrame();
 
   LoadPictures();
 
@@ -201,6 +202,8 @@ void PlayForm::MakeSurfaces() {
   FillSheet(s.ShotSheet, pictures_.shot);
   FillSheet(s.NukeSheet, pictures_.warhead);
   FillSheet(s.StarSheet, pictures_.stars);
+  // The first tick clears and presents all of it: nothing of it is on the playfield yet.
+  RedrawWholeFrame();
 }
 
 void PlayForm::ReleaseSurfaces() {

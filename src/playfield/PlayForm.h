@@ -12,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
+#include "playfield/FrameRegion.h"
 #include "playfield/SpriteSurfaces.h"
 #include "widgets/GroovyLabel.h"
 #include "widgets/GroovyValue.h"
@@ -73,6 +74,12 @@ class PlayForm : public Form {
   void FrameTick();
   // The sprites the current (or last) tick drew, in order.
   const DrawList& TickDraws() const { return draws_; }
+  // The next tick restores and presents the whole frame, not only what moved: after anything
+  // but a tick has changed the backdrop, the back buffer or the playfield's picture.
+  void RedrawWholeFrame();
+  // Every tick restores and presents the whole frame (true), or only what moved (false, the
+  // game's way). The pictures are the same either way; tests compare the two.
+  void SetFullFrames(bool full) { fullFrames_ = full; }
 
   // --- the player's input ---------------------------------------------------------------------
   void Picture1_MouseMove(const MouseEvent& e);
@@ -113,6 +120,11 @@ class PlayForm : public Form {
   SpriteSurfaces surfaces_;
   DrawList draws_;
   int drawn_ = 0;  // how many of draws_ are on BackBuffer
+  // What this tick has drawn on the back buffer so far, and what the last one drew: the parts
+  // the next tick restores from the backdrop, and the parts presented to the playfield.
+  FrameRegion drawnThisTick_;
+  FrameRegion drawnLastTick_;
+  bool fullFrames_ = false;
 };
 
 // The program's one play window, made on first use.
