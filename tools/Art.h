@@ -26,13 +26,21 @@ Picture MakeWarheadSheet();
 Picture MakeStarSheet();
 Picture MakeBackdrop();
 
-// Single pictures: panel and shop icons, the unused list pictures, the splash and window icon.
+// Single pictures: panel and shop icons, the unused list pictures, the splash.
 Picture MakeSideIcon(int index);
 Picture MakeUnavailable();
 Picture MakeListArrow();
 Picture MakeListFrame();
 Picture MakeSplash();
-Picture MakeDesktopIcon();
+
+// The desktop icon: the saucer on a clear background, drawn afresh at each size from the same
+// paths, so every size is sharp rather than a shrunken copy of another.
+inline constexpr int kIconDesignSize = 64;  // the square the saucer is laid out in
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+Picture MakeDesktopIcon(int size = kIconDesignSize);
+// The same icon as an SVG file of kIconDesignSize user units square; false when it can't be
+// written.
+bool WriteScalableIcon(const std::string& path);
 
 // Where a saucer's parts go: the body ellipse's box, the dome ellipse's box (only its upper half
 // shows, standing on the body), and whether the exhaust bump under the body is drawn.

@@ -464,14 +464,4 @@ Picture MakeSplash() {
   return picture;
 }
 
-Picture MakeDesktopIcon() {
-  Picture picture(64, 64, true);
-  {
-    Painter cr(picture);
-    const SaucerShape shape{2, 24, 60, 26, 17, 8, 30, 30, true};
-    DrawSaucer(cr, shape, 0.2);
-  }
-  return picture;
-}
-
 }  // namespace zentrix::assets

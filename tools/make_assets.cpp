@@ -1,6 +1,7 @@
-// Build-time generator of every picture and sound cue the game ships; optionally a contact sheet.
+// Build-time generator of every picture and sound cue the game ships; optionally the desktop
+// icons and a contact sheet.
 //
-//   zentrix_make_assets <output folder> [--contact-sheet <out.png>]
+//   zentrix_make_assets <output folder> [--icons <icon folder>] [--contact-sheet <out.png>]
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -38,7 +39,7 @@ std::vector<Entry> MakeAllPictures() {
   all.push_back({"pictures/list4_arrow.png", MakeListArrow(), 0, 0});
   all.push_back({"pictures/list4_frame.png", MakeListFrame(), 0, 0});
   all.push_back({"pictures/splash.png", MakeSplash(), 0, 0});
-  all.push_back({"pictures/zentrix_icon.png", MakeDesktopIcon(), 0, 0});
+  all.push_back({"pictures/zentrix_icon.png", MakeDesktopIcon(kIconDesignSize), 0, 0});
   return all;
 }
 
@@ -181,9 +182,45 @@ bool WriteContactSheet(const std::vector<Entry>& all, const std::string& path) {
   return contact.Save(path);
 }
 
+// The icon theme's sizes as <size>x<size>.png, and scalable.svg, in one folder.
+bool WriteIcons(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const int size : kIconSizes) {
+    const std::filesystem::path path =
+        folder / (std::to_string(size) + "x" + std::to_string(size) + ".png");
+    if (!MakeDesktopIcon(size).Save(path.string())) {
+      std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+      return false;
+    }
+  }
+  const std::filesystem::path svg = folder / "scalable.svg";
+  if (!WriteScalableIcon(svg.string())) {
+    std::fprintf(stderr, "cannot write %s\n", svg.string().c_str());
+    return false;
+  }
+  return true;
+}
+
 int Run(int argc, char** argv) {
-  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--contact-sheet")) {
-    std::fprintf(stderr, "usage: %s <output folder> [--contact-sheet <out.png>]\n", argv[0]);
+  std::string iconFolder;
+  std::string contactSheet;
+  bool usage = argc < 2;
+  for (int i = 2; i < argc && !usage; i += 2) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) {
+      usage = true;
+    } else if (option == "--icons") {
+      iconFolder = argv[i + 1];
+    } else if (option == "--contact-sheet") {
+      contactSheet = argv[i + 1];
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr,
+                 "usage: %s <output folder> [--icons <icon folder>] [--contact-sheet <out.png>]\n",
+                 argv[0]);
     return 2;
   }
   const std::filesystem::path out = argv[1];
@@ -211,8 +248,11 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
-  if (argc == 4 && !WriteContactSheet(all, argv[3])) {
-    std::fprintf(stderr, "cannot write %s\n", argv[3]);
+  if (!iconFolder.empty() && !WriteIcons(iconFolder)) {
+    return 1;
+  }
+  if (!contactSheet.empty() && !WriteContactSheet(all, contactSheet)) {
+    std::fprintf(stderr, "cannot write %s\n", contactSheet.c_str());
     return 1;
   }
   return 0;

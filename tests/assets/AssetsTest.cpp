@@ -1,6 +1,8 @@
 // Checks the generated pictures and sound cues in the game folder: sizes, masks, art rules, WAVs.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,8 @@ namespace zentrix {
 namespace {
 
 const std::string kGameDir = ZENTRIX_GAME_DIR;
+// The desktop icons the build draws for an install: <size>x<size>.png and scalable.svg.
+const std::string kIconDir = ZENTRIX_ICON_DIR;
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -127,6 +131,100 @@ TEST(Pictures, DesktopIconIsSixtyFourSquareWithAlpha) {
   EXPECT_EQ(BigEndian32(bytes, 16), 64u);
   EXPECT_EQ(BigEndian32(bytes, 20), 64u);
   EXPECT_EQ(bytes[25], 6) << "colour type (6 = RGBA)";
+}
+
+// How much of a square icon the saucer covers (alpha over half), and whether its rim is clear.
+struct IconCover {
+  double opaqueShare = 0;
+  bool clearCorners = false;
+};
+
+IconCover CoverOf(const std::string& path) {
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+      cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy);
+  IconCover cover;
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    return cover;
+  }
+  const int size = cairo_image_surface_get_width(surface.get());
+  auto alpha = [&](int x, int y) {
+    const unsigned char* row =
+        cairo_image_surface_get_data(surface.get()) +
+        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface.get());
+    return reinterpret_cast<const uint32_t*>(row)[x] >> 24;
+  };
+  int opaque = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      opaque += alpha(x, y) > 127 ? 1 : 0;
+    }
+  }
+  cover.opaqueShare = static_cast<double>(opaque) / (size * size);
+  cover.clearCorners = alpha(0, 0) == 0 && alpha(size - 1, 0) == 0 && alpha(0, size - 1) == 0 &&
+                       alpha(size - 1, size - 1) == 0;
+  return cover;
+}
+
+// Every size the icon theme asks for is drawn, with alpha so the saucer has no box, and each is
+// the same saucer filling the same share of its square, however small.
+TEST(DesktopIcons, EverySizeIsASquareRgbaSaucerOnAClearGround) {
+  const IconCover largest = CoverOf(kIconDir + "/256x256.png");
+  ASSERT_GT(largest.opaqueShare, 0.25) << "the 256 x 256 icon is nearly empty";
+  ASSERT_LT(largest.opaqueShare, 0.75) << "the 256 x 256 icon is nearly filled";
+  for (const uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
+    const std::vector<uint8_t> bytes = ReadBytes(kIconDir + "/" + name);
+    ASSERT_GE(bytes.size(), 33u) << name << " is missing or truncated";
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR") << name;
+    EXPECT_EQ(BigEndian32(bytes, 16), size) << name << " width";
+    EXPECT_EQ(BigEndian32(bytes, 20), size) << name << " height";
+    EXPECT_EQ(bytes[24], 8) << name << " bit depth";
+    EXPECT_EQ(bytes[25], 6) << name << " colour type (6 = RGBA)";
+    const IconCover cover = CoverOf(kIconDir + "/" + name);
+    EXPECT_TRUE(cover.clearCorners) << name << " has no clear corners";
+    EXPECT_NEAR(cover.opaqueShare, largest.opaqueShare, 0.08)
+        << name << " covers a different share of its square than the 256 x 256 icon";
+  }
+}
+
+TEST(DesktopIcons, ScalableIconIsAWellFormedSvgOfTheSixtyFourSquare) {
+  const std::string path = kIconDir + "/scalable.svg";
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+      xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR), xmlFreeDoc);
+  ASSERT_NE(doc, nullptr) << path << " is missing or not well-formed XML";
+  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  ASSERT_NE(root, nullptr);
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
+  ASSERT_NE(root->ns, nullptr) << "the root element has no namespace";
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->href), "http://www.w3.org/2000/svg");
+  auto attribute = [&](const char* name) {
+    xmlChar* value = xmlGetProp(root, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "(none)";
+    xmlFree(value);
+    return text;
+  };
+  EXPECT_EQ(attribute("viewBox"), "0 0 64 64");
+  EXPECT_EQ(attribute("width"), "64px");
+  EXPECT_EQ(attribute("height"), "64px");
+  // The saucer's shapes are there: paths filled with the body's and the dome's gradients.
+  int paths = 0;
+  int gradients = 0;
+  std::vector<const xmlNode*> pending{root};
+  while (!pending.empty()) {
+    const xmlNode* node = pending.back();
+    pending.pop_back();
+    for (const xmlNode* child = node->children; child != nullptr; child = child->next) {
+      if (child->type != XML_ELEMENT_NODE) {
+        continue;
+      }
+      const std::string name = reinterpret_cast<const char*>(child->name);
+      paths += name == "path" ? 1 : 0;
+      gradients += name == "linearGradient" || name == "radialGradient" ? 1 : 0;
+      pending.push_back(child);
+    }
+  }
+  EXPECT_GE(paths, 5) << "too few shapes for the saucer";
+  EXPECT_GE(gradients, 3) << "the body, its shading and the dome are gradients";
 }
 
 struct SheetLayout {
