@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "zentrix/InstallLayout.h"
+
 namespace zentrix {
 
 namespace {
@@ -13,16 +15,33 @@ std::string& FolderOverride() {
   static std::string folder;
   return folder;
 }
+
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/')
+    folder.pop_back();
+  return folder;
+}
 }  // namespace
+
+std::string DataFolderOf(const std::string& executableFolder) {
+  // Installed, the executable and its data live in separate trees (/usr/games and
+  // /usr/share/games/zentrix), at a distance fixed when the build was configured; the build
+  // tree keeps everything in one folder and has no marker there.
+  const std::filesystem::path data =
+      (std::filesystem::path(executableFolder) / kDataFolderFromExecutable).lexically_normal();
+  std::error_code error;
+  if (std::filesystem::exists(data / kInstalledMarker, error))
+    return WithoutTrailingSeparator(data.string());
+  return WithoutTrailingSeparator(executableFolder);
+}
 
 const std::string& ProgramFolder() {
   static std::string base = [] {
+    // The executable's real folder, symbolic links resolved.
     char* path = SDL_GetBasePath();
-    std::string result = path != nullptr ? path : "./";
+    std::string executableFolder = path != nullptr ? path : "./";
     SDL_free(path);
-    while (result.size() > 1 && result.back() == '/')
-      result.pop_back();
-    return result;
+    return DataFolderOf(executableFolder);
   }();
   return FolderOverride().empty() ? base : FolderOverride();
 }
@@ -35,9 +54,7 @@ std::string UserDataFolder() {
   char* path = SDL_GetPrefPath("", "zentrix");
   std::string result = path != nullptr ? path : "";
   SDL_free(path);
-  while (result.size() > 1 && result.back() == '/')
-    result.pop_back();
-  return result;
+  return WithoutTrailingSeparator(result);
 }
 
 bool FolderWritable(const std::string& folder) {

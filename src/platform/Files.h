@@ -5,8 +5,16 @@
 
 namespace zentrix {
 
-// The folder that holds the executable, without a trailing separator.
+// Lies in the data folder of an installed game and nowhere else: an installed copy keeps its
+// saved games in the user's data folder, and finds its files through it.
+inline constexpr const char* kInstalledMarker = "zentrix.installed";
+
+// The folder that holds the game's files (pictures, cue files), without a trailing separator:
+// the executable's own folder in the build tree, the installed data folder once installed.
 const std::string& ProgramFolder();
+// The choice itself: the installed data folder, reached from `executableFolder` by
+// kDataFolderFromExecutable, when it holds the marker; else `executableFolder`.
+std::string DataFolderOf(const std::string& executableFolder);
 // Tests point the program folder at the build's game folder.
 void SetProgramFolder(const std::string& folder);
 

@@ -11,9 +11,6 @@ namespace zentrix {
 namespace {
 
 constexpr const char* kSaveFolderName = "Savegame";
-// Put beside the program by `cmake --install`: an installed game keeps its saved games in the
-// user's data folder even where the user could write into the program's folder.
-constexpr const char* kInstalledMarker = "zentrix.installed";
 
 std::optional<std::filesystem::path>& Chosen() {
   static std::optional<std::filesystem::path> folder;
@@ -26,6 +23,8 @@ std::filesystem::path ChooseSaveFolder(const std::string& programFolder,
                                        const std::function<std::string()>& userDataFolder) {
   std::filesystem::path beside = std::filesystem::path(programFolder) / kSaveFolderName;
   std::error_code error;
+  // An installed game keeps its saved games in the user's data folder even where the user could
+  // write into the game's own folder.
   const bool installed =
       std::filesystem::exists(std::filesystem::path(programFolder) / kInstalledMarker, error);
   if (!installed && FolderWritable(beside.string()))

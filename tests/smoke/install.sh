@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the built game into a fresh prefix, starts it through its launcher from another
-# folder under Xvfb, saves a game, and checks that the save lands in the user's data folder.
+# Installs the built game into a fresh prefix, starts it through a link from another folder
+# under Xvfb, saves a game, and checks that the save lands in the user's data folder.
 # Usage: install.sh <build folder> [screenshot folder]
 set -euo pipefail
 
@@ -16,30 +16,31 @@ game_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/zentrix lib/zentrix/zentrix "lib/zentrix/&H00001.ini" lib/zentrix/pictures/ship.png \
-         share/applications/zentrix.desktop share/icons/hicolor/64x64/apps/zentrix.png; do
-  [ -e "$prefix/$f" ] || fail "the install has no $f"
+id=io.github.zentrix_game.Zentrix
+data=share/games/zentrix
+expected=(bin/zentrix "$data/zentrix.installed" "$data/pictures/ship.png" "$data/pictures/splash.png"
+          "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg")
+for cue in 1 2 3 4 5; do expected+=("$data/&H0000$cue.ini"); done
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+for f in "${expected[@]}"; do
+  [ -s "$prefix/$f" ] || fail "the install has no $f"
+done
+# The executable itself is on the path, not a script in front of it.
+head -c 4 "$prefix/bin/zentrix" | grep -q "ELF" || fail "bin/zentrix is not the game's executable"
+[ ! -e "$prefix/lib/zentrix" ] || fail "the install still has lib/zentrix"
 
+# Through a link, as a player's own bin folder might hold it: the game finds its data from the
+# folder of the real executable.
+mkdir -p "$work/elsewhere"
+ln -s "$prefix/bin/zentrix" "$work/elsewhere/zentrix"
 cd "$work"
-SDL_AUDIODRIVER=dummy "$prefix/bin/zentrix" &
+SDL_AUDIODRIVER=dummy "$work/elsewhere/zentrix" &
 game_pid=$!
 
-menu_x=$(( (1024 - 300) / 2 )); menu_y=$(( (768 - 333) / 2 ))
-dlg_x=$(( (1024 - 333) / 2 )); dlg_y=$(( (768 - 240) / 2 ))
-wait_pixel $((menu_x + 14)) $((menu_y + 20)) c0ffc0 "menu of the installed game"
-click_at $((menu_x + 46)) $((menu_y + 87))      # New game
-key Escape
-wait_pixel $((menu_x + 14)) $((menu_y + 20)) c0ffc0 "menu after Escape"
-click_at $((menu_x + 46)) $((menu_y + 180))     # save game
-wait_pixel $((dlg_x + 20)) $((dlg_y + 20)) c0ffc0 "save dialog"
-click_at $((dlg_x + 232 + 14)) $((dlg_y + 220))  # save
-sleep 0.5
+save_first_game "the installed game"
 [ -s "$XDG_DATA_HOME/zentrix/Savegame/Game1.sav" ] || fail "no save in the user's data folder"
-[ ! -e "$prefix/lib/zentrix/Savegame" ] || fail "the installed game saved into its own folder"
-wait_pixel $((menu_x + 14)) $((menu_y + 20)) c0ffc0 "menu after saving"
-click_at $((menu_x + 213)) $((menu_y + 313))    # Quit
-for _ in $(seq 40); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.25; done
-if kill -0 "$game_pid" 2>/dev/null; then fail "Quit did not end the installed game"; fi
-game_pid=""
+[ ! -e "$prefix/$data/Savegame" ] || fail "the installed game saved into its data folder"
+quit_from_menu "the installed game"
 echo "install: 1 passed, 0 failed"
