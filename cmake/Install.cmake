@@ -1,4 +1,4 @@
-# Installing the game: the executable, its data, the desktop entry and the icons.
+# Installing the game: the executable, its data, the desktop entry, the icons and the licence.
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -25,3 +25,7 @@ endforeach()
 install(FILES ${ZENTRIX_ICON_DIR}/scalable.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZENTRIX_APP_ID}.svg)
+
+# The licence and the news.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
+        DESTINATION ${ZENTRIX_INSTALL_DOCDIR})
