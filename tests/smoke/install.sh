@@ -19,8 +19,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.zentrix_game.Zentrix
 data=share/games/zentrix
 expected=(bin/zentrix "$data/zentrix.installed" "$data/pictures/ship.png" "$data/pictures/splash.png"
-          "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg"
-          share/doc/zentrix/LICENSE)
+          share/man/man6/zentrix.6.gz "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+          "share/icons/hicolor/scalable/apps/$id.svg" share/doc/zentrix/LICENSE)
 for cue in 1 2 3 4 5; do expected+=("$data/&H0000$cue.ini"); done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
