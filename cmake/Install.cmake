@@ -1,5 +1,8 @@
-# Installing the game: the executable, its data, the manual page, the desktop entry, metadata,
-# icons and licence.
+# Installing the game (the executable, its data, the manual page, the desktop entry, metadata,
+# icons and licence), and the Debian package CPack makes from that install.
+
+option(ZENTRIX_DEBIAN_DOCS
+       "Install the Debian copyright file and changelog in place of LICENSE and NEWS.md" OFF)
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -48,7 +51,52 @@ install(FILES ${ZENTRIX_ICON_DIR}/scalable.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ZENTRIX_APP_ID}.svg)
 
-# The licence and the news.
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
-        DESTINATION ${ZENTRIX_INSTALL_DOCDIR})
+# The licence and the news; a Debian package carries them as its copyright file and changelog.
+set(ZENTRIX_MAINTAINER "The Zentrix developers <zentrix-game@users.noreply.github.com>")
+if(ZENTRIX_DEBIAN_DOCS)
+  execute_process(COMMAND env LC_ALL=C date -u -R -d "${ZENTRIX_RELEASE_DATE} 12:00"
+                  OUTPUT_VARIABLE ZENTRIX_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in
+                 ${ZENTRIX_PACKAGING_DIR}/changelog @ONLY)
+  zentrix_gzip(changelog)
+  list(APPEND packaging_files ${ZENTRIX_PACKAGING_DIR}/changelog.gz)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright
+                ${ZENTRIX_PACKAGING_DIR}/changelog.gz
+          DESTINATION ${ZENTRIX_INSTALL_DOCDIR})
+else()
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NEWS.md
+          DESTINATION ${ZENTRIX_INSTALL_DOCDIR})
+endif()
 add_custom_target(zentrix_packaging ALL DEPENDS ${packaging_files})
+
+# The Debian package: `cpack -G DEB` in a build configured by scripts/package.sh.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zentrix)
+set(CPACK_PACKAGE_VENDOR "The Zentrix developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade shooter with waves of aliens and a power economy")
+# Debian shows the description as written, so its lines are kept short here.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Waves of alien saucers weave down a starfield towards your ship, which follows"
+       "the mouse and fires at a click. Every action draws on one pool of power that"
+       "slowly recharges: steering, shooting and escaped aliens cost power, shot-down"
+       "aliens pay it back. Between waves a shop sells upgrades, shield charges and"
+       "nuclear warheads, and games are saved in five slots."
+       ""
+       "The game scales to any screen with crisp pixels, full screen or in a window.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZENTRIX_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zentrix-game/zentrix")
+# The libraries come from dpkg-shlibdeps; the fonts are looked up by name at run time, with
+# DejaVu as the last stand-in for both faces.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-play, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+include(CPack)

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
-  libxml2-dev groff-base man-db appstream desktop-file-utils
+  libxml2-dev groff-base man-db appstream desktop-file-utils dpkg-dev lintian file
 )
 
 missing=()
