@@ -24,9 +24,12 @@ endforeach()
 # (or unpacked anywhere) as a whole and still run.
 file(RELATIVE_PATH ZENTRIX_DATA_FROM_BIN ${ZENTRIX_INSTALL_FULL_BINDIR} ${ZENTRIX_INSTALL_FULL_DATADIR})
 
+# The generated headers sit in a platform/ folder of their own: they tell the program about the
+# build it came from, and the layers that need them (the files, the start routine, the screens)
+# may reach the platform.
 set(ZENTRIX_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # The manual page, desktop metadata and Debian documents, as configured for this build.
 set(ZENTRIX_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
-configure_file(${CMAKE_SOURCE_DIR}/cmake/Version.h.in ${ZENTRIX_GENERATED_DIR}/zentrix/Version.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/Version.h.in ${ZENTRIX_GENERATED_DIR}/platform/Version.h @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/InstallLayout.h.in
-               ${ZENTRIX_GENERATED_DIR}/zentrix/InstallLayout.h @ONLY)
+               ${ZENTRIX_GENERATED_DIR}/platform/InstallLayout.h @ONLY)

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "zentrix/InstallLayout.h"
+#include "platform/InstallLayout.h"
 
 namespace zentrix {
 

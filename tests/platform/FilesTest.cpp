@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "zentrix/InstallLayout.h"
+#include "platform/InstallLayout.h"
 
 namespace zentrix {
 namespace {
