@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Painter.h"
+#include "platform/XErrors.h"
 
 namespace zentrix {
 
@@ -114,6 +115,7 @@ App::App(const AppOptions& options) : options_(options) {
     std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
     std::exit(1);
   }
+  TolerateLateWakeups();
   counterStart_ = SDL_GetPerformanceCounter();
   CreatePlayWindow();
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
