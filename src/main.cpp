@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/Sound.h"
+#include "platform/Version.h"
 #include "screens/Splash.h"
 #include "start/CommandLine.h"
 #include "start/Wiring.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
       std::fputs(zentrix::UsageText().c_str(), stdout);
       return 0;
     case LaunchOptions::Action::Version:
-      std::fputs(zentrix::VersionText(ZENTRIX_VERSION).c_str(), stdout);
+      std::fputs(zentrix::VersionText(zentrix::kVersion).c_str(), stdout);
       return 0;
     case LaunchOptions::Action::Refuse:
       std::fputs(zentrix::RefusalText(options).c_str(), stderr);
