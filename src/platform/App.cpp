@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/KeyTable.h"
 #include "platform/Painter.h"
 
 namespace zentrix {
@@ -25,70 +26,6 @@ constexpr int kDesignHeight = 585;
 constexpr int64_t kToolTipDelayMicros = 500000;
 
 enum MouseKind { kMove, kDown, kUp };
-
-// SDL key symbols and the key codes the game's handlers compare with, both ways from one table
-// so that a key posted by a test is exactly the key a player's keyboard gives.
-struct KeyPair {
-  SDL_Keycode symbol;
-  int code;
-};
-constexpr KeyPair kNamedKeys[] = {
-    {SDLK_BACKSPACE, kKeyBack},    {SDLK_TAB, kKeyTab},       {SDLK_RETURN, kKeyReturn},
-    {SDLK_ESCAPE, kKeyEscape},     {SDLK_SPACE, kKeySpace},   {SDLK_PAGEUP, kKeyPageUp},
-    {SDLK_PAGEDOWN, kKeyPageDown}, {SDLK_END, kKeyEnd},       {SDLK_HOME, kKeyHome},
-    {SDLK_LEFT, kKeyLeft},         {SDLK_UP, kKeyUp},         {SDLK_RIGHT, kKeyRight},
-    {SDLK_DOWN, kKeyDown},         {SDLK_INSERT, kKeyInsert}, {SDLK_DELETE, kKeyDelete},
-    {SDLK_KP_0, kKeyNumpad0},
-};
-
-int KeyCodeOf(SDL_Keycode sym) {
-  if (sym >= SDLK_a && sym <= SDLK_z)
-    return kKeyA + (sym - SDLK_a);
-  if (sym >= SDLK_0 && sym <= SDLK_9)
-    return kKey0 + (sym - SDLK_0);
-  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
-    return kKeyNumpad0 + 1 + (sym - SDLK_KP_1);
-  if (sym >= SDLK_F1 && sym <= SDLK_F12)
-    return kKeyF1 + (sym - SDLK_F1);
-  // The second Return key and the keypad's Enter are Return to the game.
-  if (sym == SDLK_RETURN2 || sym == SDLK_KP_ENTER)
-    return kKeyReturn;
-  for (const KeyPair& key : kNamedKeys) {
-    if (key.symbol == sym)
-      return key.code;
-  }
-  return 0;
-}
-
-SDL_Keycode SymbolOf(int keyCode) {
-  if (keyCode >= kKeyA && keyCode < kKeyA + 26)
-    return SDLK_a + (keyCode - kKeyA);
-  if (keyCode >= kKey0 && keyCode < kKey0 + 10)
-    return SDLK_0 + (keyCode - kKey0);
-  if (keyCode > kKeyNumpad0 && keyCode <= kKeyNumpad0 + 9)
-    return SDLK_KP_1 + (keyCode - kKeyNumpad0 - 1);
-  if (keyCode >= kKeyF1 && keyCode < kKeyF1 + 12)
-    return SDLK_F1 + (keyCode - kKeyF1);
-  for (const KeyPair& key : kNamedKeys) {
-    if (key.code == keyCode)
-      return key.symbol;
-  }
-  return SDLK_UNKNOWN;
-}
-
-// The three buttons the game knows; the side buttons of some mice are not among them.
-int ButtonBit(uint8_t sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return kLeftButton;
-    case SDL_BUTTON_RIGHT:
-      return kRightButton;
-    case SDL_BUTTON_MIDDLE:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
 
 bool EnabledChain(const Control* c) {
   for (; c != nullptr; c = c->Parent()) {
@@ -297,12 +234,13 @@ void App::Dispatch(const void* sdlEvent) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if ((e.button.windowID == mainId || options_.manualClock) && ButtonBit(e.button.button) != 0)
+      if ((e.button.windowID == mainId || options_.manualClock) &&
+          ButtonBitOf(e.button.button) != 0)
         RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
-                   e.button.y / scale_, ButtonBit(e.button.button));
+                   e.button.y / scale_, ButtonBitOf(e.button.button));
       break;
     case SDL_KEYDOWN: {
-      int code = KeyCodeOf(e.key.keysym.sym);
+      int code = KeyCodeOfSymbol(e.key.keysym.sym);
       if (code != 0)
         RouteKey(code);
       break;
@@ -514,7 +452,7 @@ void App::RouteMouse(int kind, int x, int y, int button) {
   }
   MouseEvent e;
   e.button = kind == kMove ? buttonsDown_ : button;
-  e.shift = ShiftState();
+  e.shift = HeldShiftKeys();
   e.x = static_cast<float>(local.x);
   e.y = static_cast<float>(local.y);
   switch (kind) {
@@ -572,21 +510,8 @@ void App::RouteKey(int keyCode) {
   dirty_ = true;
 }
 
-int App::ShiftState() const {
-  const SDL_Keymod mod = SDL_GetModState();
-  return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
-         ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
-}
-
 void App::SetShiftState(int shift) {
-  int mod = KMOD_NONE;
-  if ((shift & kShiftMask) != 0)
-    mod |= KMOD_LSHIFT;
-  if ((shift & kCtrlMask) != 0)
-    mod |= KMOD_LCTRL;
-  if ((shift & kAltMask) != 0)
-    mod |= KMOD_LALT;
-  SDL_SetModState(static_cast<SDL_Keymod>(mod));
+  HoldShiftKeys(shift);
 }
 
 void App::PostMouseMove(int x, int y) {
@@ -602,9 +527,7 @@ void App::PostMouseButton(int x, int y, int button, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
-  e.button.button = button == kRightButton    ? SDL_BUTTON_RIGHT
-                    : button == kMiddleButton ? SDL_BUTTON_MIDDLE
-                                              : SDL_BUTTON_LEFT;
+  e.button.button = SdlButtonOf(button);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
   e.button.x = x * scale_;
@@ -613,7 +536,7 @@ void App::PostMouseButton(int x, int y, int button, bool down) {
 }
 
 void App::PostKey(int keyCode) {
-  const SDL_Keycode symbol = SymbolOf(keyCode);
+  const SDL_Keycode symbol = SymbolOfKeyCode(keyCode);
   // A key no keyboard gives would vanish in the loop and leave a test passing on nothing.
   if (symbol == SDLK_UNKNOWN)
     throw std::invalid_argument("PostKey: no key has the code " + std::to_string(keyCode));

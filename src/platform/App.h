@@ -111,7 +111,6 @@ class App {
   void RouteMouse(int kind, int x, int y, int button);
   void RouteKey(int keyCode);
   void ReleaseMouseBelow(const Form& top);
-  int ShiftState() const;
   Form* InputForm() const;
   Control* HitTest(Control& root, int x, int y, Point& local) const;
   void PaintControl(Control& control, const Painter& painter);
