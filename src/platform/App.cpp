@@ -2,9 +2,6 @@
 #include "platform/App.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +11,7 @@
 
 #include "platform/KeyTable.h"
 #include "platform/Painter.h"
+#include "platform/WindowShape.h"
 
 namespace zentrix {
 
@@ -696,36 +694,7 @@ const Surface* App::OwnWindowRaster(const Form& form) const {
 
 bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
-  const int width = form.bounds.w, height = form.bounds.h;
-  if (w == nullptr || w->window == nullptr || mask.size() != static_cast<size_t>(width) * height)
-    return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w->window, &info) || info.subsystem != SDL_SYSWM_X11)
-    return false;
-  Display* display = info.info.x11.display;
-  int eventBase = 0, errorBase = 0;
-  if (!XShapeQueryExtension(display, &eventBase, &errorBase))
-    return false;
-  // The region as runs of inside pixels, one rectangle per run, row by row.
-  std::vector<XRectangle> runs;
-  for (int y = 0; y < height; ++y) {
-    int x = 0;
-    while (x < width) {
-      while (x < width && mask[static_cast<size_t>(y) * width + x] == 0)
-        ++x;
-      const int start = x;
-      while (x < width && mask[static_cast<size_t>(y) * width + x] != 0)
-        ++x;
-      if (x > start)
-        runs.push_back({static_cast<short>(start), static_cast<short>(y),
-                        static_cast<unsigned short>(x - start), 1});
-    }
-  }
-  XShapeCombineRectangles(display, info.info.x11.window, ShapeBounding, 0, 0, runs.data(),
-                          static_cast<int>(runs.size()), ShapeSet, YXBanded);
-  XSync(display, False);
-  return true;
+  return w != nullptr && ShapeWindow(w->window, form.bounds.w, form.bounds.h, mask);
 }
 
 }  // namespace zentrix
