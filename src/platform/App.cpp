@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/KeyTable.h"
 #include "platform/Painter.h"
 #include "platform/WindowShape.h"
@@ -22,6 +23,8 @@ App* instance = nullptr;
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 585;
 constexpr int64_t kToolTipDelayMicros = 500000;
+// The longest the loop sleeps with nothing due: it looks round now and then all the same.
+constexpr int64_t kLongestIdleMicros = 250000;
 
 enum MouseKind { kMove, kDown, kUp };
 
@@ -49,7 +52,7 @@ App::App(const AppOptions& options) : options_(options) {
     std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
     std::exit(1);
   }
-  counterStart_ = SDL_GetPerformanceCounter();
+  clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
   CreatePlayWindow();
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
@@ -117,15 +120,11 @@ void App::CreatePlayWindow() {
 // --- clock and loop ---------------------------------------------------------------------
 
 int64_t App::NowMicros() const {
-  if (options_.manualClock)
-    return manualNow_;
-  uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
-  return static_cast<int64_t>(ticks * 1000000.0 /
-                              static_cast<double>(SDL_GetPerformanceFrequency()));
+  return clock_->NowMicros();
 }
 
 void App::AdvanceClock(int64_t micros) {
-  manualNow_ += micros;
+  clock_->Advance(micros);
 }
 
 void App::Run() {
@@ -163,10 +162,11 @@ void App::RunUntil(const std::function<bool()>& done) {
     FireTimers();
     if (ending_ || done())
       break;
-    if (!options_.manualClock && dirty_)
+    // Off the screen there is no one to show a picture to; tests compose when they look.
+    if (dirty_ && !options_.headless)
       Redraw();
     if (!handled && !TimerCanFire())
-      WaitForWork();
+      Idle();
   }
 }
 
@@ -184,16 +184,12 @@ void App::FireTimers() {
   }
 }
 
-void App::WaitForWork() {
-  if (options_.manualClock) {
-    if (InputQueueEmpty() && !TimerCanFire()) {
-      if (!idleHook_ || !idleHook_())
-        End();
-    }
+void App::Idle() {
+  // Input posted while the timers ran is handled before any waiting.
+  if (!InputQueueEmpty())
     return;
-  }
   const int64_t now = NowMicros();
-  int64_t wake = now + 250000;
+  int64_t wake = now + kLongestIdleMicros;
   for (const Timer* t : timers_) {
     if (t->Enabled() && !t->Running())
       wake = std::min(wake, t->DueMicros());
@@ -201,9 +197,10 @@ void App::WaitForWork() {
   if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_) {
     wake = std::min(wake, hoverSince_ + kToolTipDelayMicros);
   }
-  int64_t waitMs = (wake - now + 999) / 1000;
-  if (waitMs > 0)
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
+  if (!clock_->Idle(wake)) {
+    End();
+    return;
+  }
   if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_ &&
       NowMicros() >= hoverSince_ + kToolTipDelayMicros) {
     toolTipShown_ = true;
@@ -227,13 +224,12 @@ void App::Dispatch(const void* sdlEvent) {
         UpdateHover(-1, -1);
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.windowID == mainId || options_.manualClock)
+      if (e.motion.windowID == mainId || options_.headless)
         RouteMouse(kMove, e.motion.x / scale_, e.motion.y / scale_, 0);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if ((e.button.windowID == mainId || options_.manualClock) &&
-          ButtonBitOf(e.button.button) != 0)
+      if ((e.button.windowID == mainId || options_.headless) && ButtonBitOf(e.button.button) != 0)
         RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
                    e.button.y / scale_, ButtonBitOf(e.button.button));
       break;
@@ -261,12 +257,12 @@ void App::ShowForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
   stack_.push_back(&form);
   if (form.ownWindow) {
-    if (OwnWindow* w = FindOwnWindow(form); w != nullptr && !options_.hiddenWindows) {
+    if (OwnWindow* w = FindOwnWindow(form); w != nullptr && !options_.headless) {
       SDL_ShowWindow(w->window);
     }
   } else if (!windowShown_) {
     windowShown_ = true;
-    if (!options_.hiddenWindows) {
+    if (!options_.headless) {
       SDL_ShowWindow(static_cast<SDL_Window*>(window_));
       SDL_RaiseWindow(static_cast<SDL_Window*>(window_));
     }
@@ -616,7 +612,7 @@ void App::Redraw() {
 }
 
 void App::Present() {
-  if (options_.manualClock)
+  if (options_.headless)
     return;
   auto* renderer = static_cast<SDL_Renderer*>(renderer_);
   auto* texture = static_cast<SDL_Texture*>(texture_);

@@ -14,13 +14,17 @@
 
 namespace zentrix {
 
+class Clock;
+
 struct AppOptions {
-  // Tests run the loop on a clock they move themselves and never sleep.
-  bool manualClock = false;
+  // The clock the loop runs on; none: the real clock. Tests give a ManualClock, which moves only
+  // when they move it and runs their script whenever the loop has nothing to do.
+  std::shared_ptr<Clock> clock;
   // The real game leaves the process at once when it ends; tests only unwind the loops.
   bool exitProcessOnEnd = true;
-  // Headless runs keep their windows hidden.
-  bool hiddenWindows = false;
+  // Headless runs (the tests, the benchmarks) keep every window off the screen and draw nothing
+  // to one; the loop composes the window's raster only when asked (Redraw).
+  bool headless = false;
 };
 
 class App {
@@ -35,7 +39,8 @@ class App {
 
   // --- clock and loop -------------------------------------------------------------------
   int64_t NowMicros() const;
-  void AdvanceClock(int64_t micros);  // manual clock only
+  // Moves a manual clock on; the real clock refuses (std::logic_error).
+  void AdvanceClock(int64_t micros);
 
   // Runs the event loop until the program ends.
   void Run();
@@ -44,10 +49,6 @@ class App {
   // Ends the program at once.
   void End();
   bool Ending() const { return ending_; }
-
-  // With a manual clock the loop calls this whenever it has nothing to do. It must make
-  // progress (post input, move the clock) and return true, or return false to end the program.
-  void SetIdleHook(std::function<bool()> hook) { idleHook_ = std::move(hook); }
 
   // --- forms ----------------------------------------------------------------------------
   void ShowForm(Form& form);
@@ -105,7 +106,7 @@ class App {
   void PumpEvents();
   void Dispatch(const void* sdlEvent);
   void FireTimers();
-  void WaitForWork();
+  void Idle();
   void UpdateActive();
   void UpdateHover(int x, int y);
   void RouteMouse(int kind, int x, int y, int button);
@@ -121,11 +122,9 @@ class App {
   void Present();
 
   AppOptions options_;
-  int64_t manualNow_ = 0;
-  uint64_t counterStart_ = 0;
+  std::shared_ptr<Clock> clock_;
   bool ending_ = false;
   bool dirty_ = true;
-  std::function<bool()> idleHook_;
 
   void* window_ = nullptr;  // SDL_Window*
   void* renderer_ = nullptr;
