@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/KeyTable.h"
 #include "platform/Painter.h"
-#include "platform/WindowShape.h"
+#include "platform/Presentation.h"
 
 namespace zentrix {
 
@@ -20,8 +20,6 @@ namespace {
 
 App* instance = nullptr;
 
-constexpr int kDesignWidth = 800;
-constexpr int kDesignHeight = 585;
 constexpr int64_t kToolTipDelayMicros = 500000;
 // The longest the loop sleeps with nothing due: it looks round now and then all the same.
 constexpr int64_t kLongestIdleMicros = 250000;
@@ -38,39 +36,27 @@ bool EnabledChain(const Control* c) {
 
 }  // namespace
 
+// An own-window form and the raster it is drawn into.
 struct App::OwnWindow {
   const Form* form = nullptr;
-  SDL_Window* window = nullptr;
   Surface raster;
 };
 
 App::App(const AppOptions& options) : options_(options) {
   instance = this;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
     std::exit(1);
   }
   clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
-  CreatePlayWindow();
-  cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+  presentation_ = std::make_unique<Presentation>(options_.headless);
+  screen_ = Surface(presentation_->DesignWidth(), presentation_->DesignHeight());
   SDL_StartTextInput();
 }
 
 App::~App() {
   ownWindows_.clear();
-  for (void* c : cursors_) {
-    if (c != nullptr)
-      SDL_FreeCursor(static_cast<SDL_Cursor*>(c));
-  }
-  if (texture_ != nullptr)
-    SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
-  if (renderer_ != nullptr)
-    SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
-  if (window_ != nullptr)
-    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  presentation_.reset();
   SDL_Quit();
   instance = nullptr;
 }
@@ -82,39 +68,14 @@ bool App::Exists() {
   return instance != nullptr;
 }
 
-void App::CreatePlayWindow() {
-  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    SDL_GetDisplayBounds(0, &usable);
-  }
-  windowWidth_ = std::max(usable.w, 1);
-  windowHeight_ = std::max(usable.h, 1);
-  // On a display at least twice the design size the design is drawn at the largest whole
-  // scale that fits, so it stays crisp; smaller displays draw it one to one.
-  if (windowWidth_ >= 2 * kDesignWidth && windowHeight_ >= 2 * kDesignHeight) {
-    scale_ = std::min(windowWidth_ / kDesignWidth, windowHeight_ / kDesignHeight);
-  }
-  screenWidth_ = windowWidth_ / scale_;
-  screenHeight_ = windowHeight_ / scale_;
-  screen_ = Surface(screenWidth_, screenHeight_);
-
-  // The window is placed explicitly rather than maximised, so it covers the usable area even
-  // with no window manager to maximise it.
-  SDL_Window* window = SDL_CreateWindow("Zentrix", usable.x, usable.y, windowWidth_, windowHeight_,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (window == nullptr) {
-    std::fprintf(stderr, "Zentrix: cannot open the play window: %s\n", SDL_GetError());
-    std::exit(1);
-  }
-  window_ = window;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  renderer_ = renderer;
-  if (renderer != nullptr) {
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 screenWidth_, screenHeight_);
-  }
+int App::ScreenWidth() const {
+  return presentation_->DesignWidth();
+}
+int App::ScreenHeight() const {
+  return presentation_->DesignHeight();
+}
+int App::Scale() const {
+  return presentation_->Scale();
 }
 
 // --- clock and loop ---------------------------------------------------------------------
@@ -154,7 +115,7 @@ void App::RunUntil(const std::function<bool()>& done) {
           continue;
         }
       }
-      Dispatch(&event);
+      Dispatch(event);
       handled = true;
     }
     if (ending_ || done())
@@ -163,7 +124,7 @@ void App::RunUntil(const std::function<bool()>& done) {
     if (ending_ || done())
       break;
     // Off the screen there is no one to show a picture to; tests compose when they look.
-    if (dirty_ && !options_.headless)
+    if (dirty_ && presentation_->OnScreen())
       Redraw();
     if (!handled && !TimerCanFire())
       Idle();
@@ -208,15 +169,13 @@ void App::Idle() {
   }
 }
 
-void App::Dispatch(const void* sdlEvent) {
-  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
-  const uint32_t mainId = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+void App::Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       End();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == mainId)
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && presentation_->IsPlayWindow(e.window.windowID))
         End();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
         dirty_ = true;
@@ -224,14 +183,18 @@ void App::Dispatch(const void* sdlEvent) {
         UpdateHover(-1, -1);
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.windowID == mainId || options_.headless)
-        RouteMouse(kMove, e.motion.x / scale_, e.motion.y / scale_, 0);
+      if (presentation_->IsPlayWindow(e.motion.windowID)) {
+        const Point p = presentation_->ToDesign(e.motion.x, e.motion.y);
+        RouteMouse(kMove, p.x, p.y, 0);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if ((e.button.windowID == mainId || options_.headless) && ButtonBitOf(e.button.button) != 0)
-        RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
-                   e.button.y / scale_, ButtonBitOf(e.button.button));
+      if (presentation_->IsPlayWindow(e.button.windowID) && ButtonBitOf(e.button.button) != 0) {
+        const Point p = presentation_->ToDesign(e.button.x, e.button.y);
+        RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, p.x, p.y,
+                   ButtonBitOf(e.button.button));
+      }
       break;
     case SDL_KEYDOWN: {
       int code = KeyCodeOfSymbol(e.key.keysym.sym);
@@ -257,15 +220,9 @@ void App::ShowForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
   stack_.push_back(&form);
   if (form.ownWindow) {
-    if (OwnWindow* w = FindOwnWindow(form); w != nullptr && !options_.headless) {
-      SDL_ShowWindow(w->window);
-    }
-  } else if (!windowShown_) {
-    windowShown_ = true;
-    if (!options_.headless) {
-      SDL_ShowWindow(static_cast<SDL_Window*>(window_));
-      SDL_RaiseWindow(static_cast<SDL_Window*>(window_));
-    }
+    presentation_->ShowOwnWindow(form);
+  } else {
+    presentation_->ShowPlayWindow();
   }
   if (form.Focus() == nullptr) {
     // The first control that takes typing gets the focus when the form first shows.
@@ -301,10 +258,8 @@ void App::ReleaseMouseBelow(const Form& top) {
 
 void App::HideForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
-  if (form.ownWindow) {
-    if (OwnWindow* w = FindOwnWindow(form))
-      SDL_HideWindow(w->window);
-  }
+  if (form.ownWindow)
+    presentation_->HideOwnWindow(form);
   if (capture_ != nullptr && capture_->FormOf() == &form)
     capture_ = nullptr;
   if (pressed_ != nullptr && pressed_->FormOf() == &form)
@@ -347,7 +302,7 @@ void App::UpdateActive() {
 Rect App::FormRect(const Form& form) const {
   if (form.placement == FormPlacement::TopLeft)
     return {0, 0, form.bounds.w, form.bounds.h};
-  return {(screenWidth_ - form.bounds.w) / 2, (screenHeight_ - form.bounds.h) / 2, form.bounds.w,
+  return {(ScreenWidth() - form.bounds.w) / 2, (ScreenHeight() - form.bounds.h) / 2, form.bounds.w,
           form.bounds.h};
 }
 
@@ -386,15 +341,6 @@ Control* App::HitTest(Control& root, int x, int y, Point& local) const {
   return nullptr;
 }
 
-void App::SetCursor(Cursor cursor) {
-  if (cursor == currentCursor_)
-    return;
-  currentCursor_ = cursor;
-  void* c = cursors_[cursor == Cursor::Cross ? 1 : 0];
-  if (c != nullptr)
-    SDL_SetCursor(static_cast<SDL_Cursor*>(c));
-}
-
 void App::UpdateHover(int x, int y) {
   Control* target = nullptr;
   if (Form* form = InputForm(); form != nullptr && x >= 0) {
@@ -410,7 +356,7 @@ void App::UpdateHover(int x, int y) {
     hoverSince_ = NowMicros();
     toolTipShown_ = false;
   }
-  SetCursor(target != nullptr ? target->cursor : Cursor::Arrow);
+  presentation_->SetCursor(target != nullptr ? target->cursor : Cursor::Arrow);
 }
 
 void App::RouteMouse(int kind, int x, int y, int button) {
@@ -509,23 +455,25 @@ void App::SetShiftState(int shift) {
 }
 
 void App::PostMouseMove(int x, int y) {
+  const Point p = presentation_->ToWindow(x, y);
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
-  e.motion.x = x * scale_;
-  e.motion.y = y * scale_;
+  e.motion.windowID = presentation_->PlayWindowId();
+  e.motion.x = p.x;
+  e.motion.y = p.y;
   SDL_PushEvent(&e);
 }
 
 void App::PostMouseButton(int x, int y, int button, bool down) {
+  const Point p = presentation_->ToWindow(x, y);
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+  e.button.windowID = presentation_->PlayWindowId();
   e.button.button = SdlButtonOf(button);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
-  e.button.x = x * scale_;
-  e.button.y = y * scale_;
+  e.button.x = p.x;
+  e.button.y = p.y;
   SDL_PushEvent(&e);
 }
 
@@ -581,8 +529,8 @@ void App::PaintToolTip() {
     return;
   const FontSpec font = MsSansSerif();
   const int w = TextWidth(font, hovered_->toolTip) + 8, h = FontLineHeight(font) + 4;
-  int x = std::min(mouseX_, screenWidth_ - w), y = mouseY_ + 20;
-  if (y + h > screenHeight_)
+  int x = std::min(mouseX_, screen_.Width() - w), y = mouseY_ + 20;
+  if (y + h > screen_.Height())
     y = mouseY_ - h - 4;
   Painter p(screen_);
   p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
@@ -612,33 +560,10 @@ void App::Redraw() {
 }
 
 void App::Present() {
-  if (options_.headless)
-    return;
-  auto* renderer = static_cast<SDL_Renderer*>(renderer_);
-  auto* texture = static_cast<SDL_Texture*>(texture_);
-  if (renderer != nullptr && texture != nullptr && windowShown_) {
-    SDL_UpdateTexture(texture, nullptr, screen_.Data(), screen_.Width() * 4);
-    SDL_RenderClear(renderer);
-    SDL_Rect dst{0, 0, screenWidth_ * scale_, screenHeight_ * scale_};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
-  }
+  presentation_->PresentPlayWindow(screen_);
   for (auto& w : ownWindows_) {
-    if (!w->form->Shown() || w->window == nullptr)
-      continue;
-    // Drawn through the window's own surface: a renderer would recreate the window and lose
-    // its shape.
-    SDL_Surface* target = SDL_GetWindowSurface(w->window);
-    if (target == nullptr)
-      continue;
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(w->raster.Data(), w->raster.Width(), w->raster.Height(),
-                                           32, w->raster.Width() * 4, SDL_PIXELFORMAT_RGB888);
-    if (source != nullptr) {
-      SDL_BlitSurface(source, nullptr, target, nullptr);
-      SDL_FreeSurface(source);
-      SDL_UpdateWindowSurface(w->window);
-    }
+    if (w->form->Shown())
+      presentation_->PresentOwnWindow(*w->form, w->raster);
   }
 }
 
@@ -658,29 +583,13 @@ void App::CreateOwnWindow(Form& form) {
   auto w = std::make_unique<OwnWindow>();
   w->form = &form;
   w->raster = Surface(form.bounds.w, form.bounds.h);
-  SDL_Rect display{0, 0, screenWidth_, screenHeight_};
-  SDL_GetDisplayBounds(0, &display);
-  int x = display.x + (display.w - form.bounds.w) / 2;
-  int y = display.y + (display.h - form.bounds.h) / 2;
-  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
-  w->window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
-  // Taking the window's surface can make SDL replace the native window; do it now, so the shape
-  // the form gives it later lands on the window that stays.
-  if (w->window != nullptr)
-    SDL_GetWindowSurface(w->window);
   ownWindows_.push_back(std::move(w));
+  presentation_->CreateOwnWindow(form);
 }
 
 void App::DestroyOwnWindow(const Form& form) {
-  for (auto it = ownWindows_.begin(); it != ownWindows_.end(); ++it) {
-    if ((*it)->form != &form)
-      continue;
-    OwnWindow& w = **it;
-    if (w.window != nullptr)
-      SDL_DestroyWindow(w.window);
-    ownWindows_.erase(it);
-    return;
-  }
+  presentation_->DestroyOwnWindow(form);
+  std::erase_if(ownWindows_, [&](const auto& w) { return w->form == &form; });
 }
 
 const Surface* App::OwnWindowRaster(const Form& form) const {
@@ -689,8 +598,7 @@ const Surface* App::OwnWindowRaster(const Form& form) const {
 }
 
 bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
-  OwnWindow* w = FindOwnWindow(form);
-  return w != nullptr && ShapeWindow(w->window, form.bounds.w, form.bounds.h, mask);
+  return presentation_->ShapeOwnWindow(form, mask);
 }
 
 }  // namespace zentrix

@@ -12,9 +12,12 @@
 #include "platform/Raster.h"
 #include "platform/Timer.h"
 
+union SDL_Event;
+
 namespace zentrix {
 
 class Clock;
+class Presentation;
 
 struct AppOptions {
   // The clock the loop runs on; none: the real clock. Tests give a ManualClock, which moves only
@@ -60,9 +63,9 @@ class App {
   // A form's place in the window, in design pixels.
   Rect FormRect(const Form& form) const;
   // The window's size in design pixels (the window's pixels divided by the scale).
-  int ScreenWidth() const { return screenWidth_; }
-  int ScreenHeight() const { return screenHeight_; }
-  int Scale() const { return scale_; }
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  int Scale() const;
   int TwipsPerPixelX() const { return 15; }
   int TwipsPerPixelY() const { return 15; }
 
@@ -102,9 +105,8 @@ class App {
  private:
   struct OwnWindow;
 
-  void CreatePlayWindow();
   void PumpEvents();
-  void Dispatch(const void* sdlEvent);
+  void Dispatch(const SDL_Event& event);
   void FireTimers();
   void Idle();
   void UpdateActive();
@@ -117,7 +119,6 @@ class App {
   void PaintControl(Control& control, const Painter& painter);
   void PaintToolTip();
   bool TimerCanFire() const;
-  void SetCursor(Cursor cursor);
   OwnWindow* FindOwnWindow(const Form& form) const;
   void Present();
 
@@ -126,15 +127,7 @@ class App {
   bool ending_ = false;
   bool dirty_ = true;
 
-  void* window_ = nullptr;  // SDL_Window*
-  void* renderer_ = nullptr;
-  void* texture_ = nullptr;
-  bool windowShown_ = false;
-  int windowWidth_ = 0;
-  int windowHeight_ = 0;
-  int screenWidth_ = 0;
-  int screenHeight_ = 0;
-  int scale_ = 1;
+  std::unique_ptr<Presentation> presentation_;
   Surface screen_;
 
   std::vector<Form*> stack_;
@@ -152,8 +145,6 @@ class App {
   int mouseY_ = -1;
   int64_t hoverSince_ = 0;
   bool toolTipShown_ = false;
-  void* cursors_[2] = {nullptr, nullptr};
-  Cursor currentCursor_ = Cursor::Arrow;
 };
 
 }  // namespace zentrix
