@@ -1,4 +1,5 @@
-// The event loop: input routing to the topmost form, timers, composition and presentation.
+// The event loop: events read and coalesced, timers fired, the window redrawn, the loop idling on
+// its clock; and the stack of shown forms, with its activation and focus.
 #include "platform/App.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/InputRouter.h"
 #include "platform/KeyTable.h"
 #include "platform/Painter.h"
 #include "platform/Presentation.h"
@@ -20,19 +22,8 @@ namespace {
 
 App* instance = nullptr;
 
-constexpr int64_t kToolTipDelayMicros = 500000;
 // The longest the loop sleeps with nothing due: it looks round now and then all the same.
 constexpr int64_t kLongestIdleMicros = 250000;
-
-enum MouseKind { kMove, kDown, kUp };
-
-bool EnabledChain(const Control* c) {
-  for (; c != nullptr; c = c->Parent()) {
-    if (!c->enabled)
-      return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -51,10 +42,12 @@ App::App(const AppOptions& options) : options_(options) {
   clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
   presentation_ = std::make_unique<Presentation>(options_.headless);
   screen_ = Surface(presentation_->DesignWidth(), presentation_->DesignHeight());
+  router_ = std::make_unique<InputRouter>();
   SDL_StartTextInput();
 }
 
 App::~App() {
+  router_.reset();
   ownWindows_.clear();
   presentation_.reset();
   SDL_Quit();
@@ -103,21 +96,7 @@ void App::End() {
 
 void App::RunUntil(const std::function<bool()>& done) {
   while (!ending_ && !done()) {
-    SDL_Event event;
-    bool handled = false;
-    while (!ending_ && !done() && SDL_PollEvent(&event) != 0) {
-      // Motion waiting behind motion is dropped: one move carries the latest position.
-      if (event.type == SDL_MOUSEMOTION) {
-        SDL_Event next;
-        SDL_PumpEvents();
-        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-            next.type == SDL_MOUSEMOTION) {
-          continue;
-        }
-      }
-      Dispatch(event);
-      handled = true;
-    }
+    const bool handled = PumpEvents(done);
     if (ending_ || done())
       break;
     FireTimers();
@@ -129,6 +108,26 @@ void App::RunUntil(const std::function<bool()>& done) {
     if (!handled && !TimerCanFire())
       Idle();
   }
+}
+
+// Dispatches every event waiting; true when there was any.
+bool App::PumpEvents(const std::function<bool()>& done) {
+  SDL_Event event;
+  bool handled = false;
+  while (!ending_ && !done() && SDL_PollEvent(&event) != 0) {
+    // Motion waiting behind motion is dropped: one move carries the latest position.
+    if (event.type == SDL_MOUSEMOTION) {
+      SDL_Event next;
+      SDL_PumpEvents();
+      if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+          next.type == SDL_MOUSEMOTION) {
+        continue;
+      }
+    }
+    Dispatch(event);
+    handled = true;
+  }
+  return handled;
 }
 
 bool App::TimerCanFire() const {
@@ -155,18 +154,13 @@ void App::Idle() {
     if (t->Enabled() && !t->Running())
       wake = std::min(wake, t->DueMicros());
   }
-  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_) {
-    wake = std::min(wake, hoverSince_ + kToolTipDelayMicros);
-  }
+  wake = std::min(wake, router_->ToolTipDueMicros());
   if (!clock_->Idle(wake)) {
     End();
     return;
   }
-  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_ &&
-      NowMicros() >= hoverSince_ + kToolTipDelayMicros) {
-    toolTipShown_ = true;
+  if (router_->ShowToolTipIfDue(NowMicros()))
     dirty_ = true;
-  }
 }
 
 void App::Dispatch(const SDL_Event& e) {
@@ -179,36 +173,42 @@ void App::Dispatch(const SDL_Event& e) {
         End();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
         dirty_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE)
-        UpdateHover(-1, -1);
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        if (router_->PointerLeft(NowMicros()))
+          dirty_ = true;
+        presentation_->SetCursor(router_->PointerCursor());
+      }
       break;
     case SDL_MOUSEMOTION:
       if (presentation_->IsPlayWindow(e.motion.windowID)) {
         const Point p = presentation_->ToDesign(e.motion.x, e.motion.y);
-        RouteMouse(kMove, p.x, p.y, 0);
+        if (router_->MouseMove(Target(), p.x, p.y, HeldShiftKeys(), NowMicros()))
+          dirty_ = true;
+        presentation_->SetCursor(router_->PointerCursor());
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (presentation_->IsPlayWindow(e.button.windowID) && ButtonBitOf(e.button.button) != 0) {
-        const Point p = presentation_->ToDesign(e.button.x, e.button.y);
-        RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, p.x, p.y,
-                   ButtonBitOf(e.button.button));
-      }
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonBitOf(e.button.button);
+      if (!presentation_->IsPlayWindow(e.button.windowID) || button == 0)
+        break;
+      const Point p = presentation_->ToDesign(e.button.x, e.button.y);
+      const bool redraw = e.type == SDL_MOUSEBUTTONDOWN
+                              ? router_->MouseDown(Target(), p.x, p.y, button, HeldShiftKeys())
+                              : router_->MouseUp(Target(), p.x, p.y, button, HeldShiftKeys());
+      if (redraw)
+        dirty_ = true;
       break;
+    }
     case SDL_KEYDOWN: {
-      int code = KeyCodeOfSymbol(e.key.keysym.sym);
-      if (code != 0)
-        RouteKey(code);
+      const int code = KeyCodeOfSymbol(e.key.keysym.sym);
+      if (code != 0 && router_->Key(Target(), code))
+        dirty_ = true;
       break;
     }
-    case SDL_TEXTINPUT: {
-      Form* form = InputForm();
-      if (form != nullptr && form->Focus() != nullptr && EnabledChain(form->Focus())) {
-        form->Focus()->TextInput(e.text.text);
-      }
+    case SDL_TEXTINPUT:
+      router_->Text(Target(), e.text.text);
       break;
-    }
     default:
       break;
   }
@@ -237,40 +237,18 @@ void App::ShowForm(Form& form) {
     };
     form.SetFocus(first(form));
   }
-  if (!form.ownWindow)
-    ReleaseMouseBelow(form);
+  router_->FormShown(form);
   dirty_ = true;
   UpdateActive();
-  if (mouseX_ >= 0)
-    UpdateHover(mouseX_, mouseY_);
-}
-
-void App::ReleaseMouseBelow(const Form& top) {
-  // A button held over the play window as a dialog opens must not keep steering or firing under
-  // the dialog: the forms beneath lose the capture and every press they were given. Their
-  // buttons' releases, whenever they come, are no longer theirs.
-  if (capture_ != nullptr && capture_->FormOf() != &top)
-    capture_ = nullptr;
-  if (pressed_ != nullptr && pressed_->FormOf() != &top)
-    pressed_ = nullptr;
-  deliveredButtons_ = 0;
+  router_->Rehover(Target(), NowMicros());
+  presentation_->SetCursor(router_->PointerCursor());
 }
 
 void App::HideForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
   if (form.ownWindow)
     presentation_->HideOwnWindow(form);
-  if (capture_ != nullptr && capture_->FormOf() == &form)
-    capture_ = nullptr;
-  if (pressed_ != nullptr && pressed_->FormOf() == &form)
-    pressed_ = nullptr;
-  // Presses given to a form that goes away are nobody's to release.
-  if (!form.ownWindow)
-    deliveredButtons_ = 0;
-  if (hovered_ != nullptr && hovered_->FormOf() == &form) {
-    hovered_ = nullptr;
-    toolTipShown_ = false;
-  }
+  router_->FormHidden(form);
   dirty_ = true;
   UpdateActive();
 }
@@ -283,8 +261,15 @@ Form* App::TopForm() const {
   return nullptr;
 }
 
+// Only the form on top takes the mouse and the keys: a modal dialog keeps them from the play
+// window beneath it.
 Form* App::InputForm() const {
   return TopForm();
+}
+
+InputTarget App::Target() const {
+  Form* form = InputForm();
+  return form != nullptr ? InputTarget{form, FormRect(*form)} : InputTarget{};
 }
 
 void App::UpdateActive() {
@@ -307,148 +292,13 @@ Rect App::FormRect(const Form& form) const {
 }
 
 void App::ForgetControl(const Control* control) {
-  if (capture_ == control)
-    capture_ = nullptr;
-  if (pressed_ == control)
-    pressed_ = nullptr;
-  if (hovered_ == control) {
-    hovered_ = nullptr;
-    toolTipShown_ = false;
-  }
+  router_->Forget(control);
   if (active_ == control)
     active_ = nullptr;
   stack_.erase(std::remove(stack_.begin(), stack_.end(), control), stack_.end());
 }
 
-// --- input ------------------------------------------------------------------------------
-
-Control* App::HitTest(Control& root, int x, int y, Point& local) const {
-  const auto& children = root.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    Control* child = *it;
-    if (!child->visible)
-      continue;
-    int cx = x - child->bounds.x, cy = y - child->bounds.y;
-    if (cx < 0 || cy < 0 || cx >= child->bounds.w || cy >= child->bounds.h)
-      continue;
-    if (Control* inner = HitTest(*child, cx, cy, local))
-      return inner;
-    if (child->HitTest(cx, cy)) {
-      local = {cx, cy};
-      return child;
-    }
-  }
-  return nullptr;
-}
-
-void App::UpdateHover(int x, int y) {
-  Control* target = nullptr;
-  if (Form* form = InputForm(); form != nullptr && x >= 0) {
-    Rect r = FormRect(*form);
-    Point local;
-    if (r.Contains(x, y))
-      target = HitTest(*form, x - r.x, y - r.y, local);
-  }
-  if (target != hovered_) {
-    if (toolTipShown_)
-      dirty_ = true;
-    hovered_ = target;
-    hoverSince_ = NowMicros();
-    toolTipShown_ = false;
-  }
-  presentation_->SetCursor(target != nullptr ? target->cursor : Cursor::Arrow);
-}
-
-void App::RouteMouse(int kind, int x, int y, int button) {
-  if (kind == kMove) {
-    if (x != mouseX_ || y != mouseY_) {
-      if (toolTipShown_)
-        dirty_ = true;
-      toolTipShown_ = false;
-      hoverSince_ = NowMicros();
-    }
-    mouseX_ = x;
-    mouseY_ = y;
-    UpdateHover(x, y);
-  }
-  // The buttons held, whoever was given their presses: a move reports them all.
-  if (kind == kDown)
-    buttonsDown_ |= button;
-  if (kind == kUp)
-    buttonsDown_ &= ~button;
-  Form* form = InputForm();
-  if (form == nullptr)
-    return;
-  Rect r = FormRect(*form);
-  Point local;
-  Control* target = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, local) : nullptr;
-  // Only the form on top takes the mouse, captured or not.
-  if (capture_ != nullptr && capture_->FormOf() != form)
-    capture_ = nullptr;
-  if (capture_ != nullptr) {
-    target = capture_;
-    Point p = capture_->PositionInWindow();
-    local = {x - p.x, y - p.y};
-  }
-  MouseEvent e;
-  e.button = kind == kMove ? buttonsDown_ : button;
-  e.shift = HeldShiftKeys();
-  e.x = static_cast<float>(local.x);
-  e.y = static_cast<float>(local.y);
-  switch (kind) {
-    case kMove:
-      if (target != nullptr && EnabledChain(target))
-        target->MouseMove(e);
-      break;
-    case kDown:
-      if (target == nullptr || !EnabledChain(target))
-        break;
-      capture_ = target;
-      pressed_ = target;
-      deliveredButtons_ |= button;
-      if (target->AcceptsFocus())
-        form->SetFocus(target);
-      target->MouseDown(e);
-      break;
-    case kUp: {
-      // The release of a press this form never saw (one held as the form came up) is not its.
-      if ((deliveredButtons_ & button) == 0)
-        break;
-      deliveredButtons_ &= ~button;
-      Control* pressed = pressed_;
-      pressed_ = nullptr;
-      if (deliveredButtons_ == 0)
-        capture_ = nullptr;
-      if (target == nullptr || !EnabledChain(target))
-        break;
-      target->MouseUp(e);
-      // A click is a press and a release over the same control.
-      Point hitLocal;
-      Control* under = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, hitLocal) : nullptr;
-      if (pressed != nullptr && under == pressed)
-        pressed->Click();
-      break;
-    }
-    default:
-      break;
-  }
-  dirty_ = true;
-}
-
-void App::RouteKey(int keyCode) {
-  Form* form = InputForm();
-  if (form == nullptr)
-    return;
-  if (form->keyPreview)
-    form->OnKeyDown(keyCode);
-  if (keyCode == 0)
-    return;
-  if (form->Focus() != nullptr && EnabledChain(form->Focus()))
-    form->Focus()->KeyDown(keyCode);
-  if (!form->keyPreview && keyCode != 0)
-    form->OnKeyDown(keyCode);
-  dirty_ = true;
-}
+// --- input posted by the tests, as the player's devices would give it ---------------------
 
 void App::SetShiftState(int shift) {
   HoldShiftKeys(shift);
@@ -525,17 +375,18 @@ void App::PaintControl(Control& control, const Painter& painter) {
 }
 
 void App::PaintToolTip() {
-  if (!toolTipShown_ || hovered_ == nullptr || hovered_->toolTip.empty())
+  const std::optional<ToolTip> tip = router_->ShownToolTip();
+  if (!tip)
     return;
   const FontSpec font = MsSansSerif();
-  const int w = TextWidth(font, hovered_->toolTip) + 8, h = FontLineHeight(font) + 4;
-  int x = std::min(mouseX_, screen_.Width() - w), y = mouseY_ + 20;
+  const int w = TextWidth(font, tip->text) + 8, h = FontLineHeight(font) + 4;
+  int x = std::min(tip->pointer.x, screen_.Width() - w), y = tip->pointer.y + 20;
   if (y + h > screen_.Height())
-    y = mouseY_ - h - 4;
+    y = tip->pointer.y - h - 4;
   Painter p(screen_);
   p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
   p.FillRect({x + 1, y + 1, w - 2, h - 2}, Rgb(255, 255, 225));
-  p.Text(font, hovered_->toolTip, Rgb(0, 0, 0), x + 4, y + 2);
+  p.Text(font, tip->text, Rgb(0, 0, 0), x + 4, y + 2);
 }
 
 void App::Redraw() {

@@ -1,4 +1,5 @@
-// The application: the play window, the stack of shown forms, the event loop and its clock.
+// The application: the event loop, the stack of shown forms and the timers, tying together the
+// clock, the presentation, the input router and the compositor.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,9 @@ union SDL_Event;
 namespace zentrix {
 
 class Clock;
+class InputRouter;
 class Presentation;
+struct InputTarget;
 
 struct AppOptions {
   // The clock the loop runs on; none: the real clock. Tests give a ManualClock, which moves only
@@ -105,46 +108,32 @@ class App {
  private:
   struct OwnWindow;
 
-  void PumpEvents();
+  bool PumpEvents(const std::function<bool()>& done);
   void Dispatch(const SDL_Event& event);
   void FireTimers();
+  bool TimerCanFire() const;
   void Idle();
   void UpdateActive();
-  void UpdateHover(int x, int y);
-  void RouteMouse(int kind, int x, int y, int button);
-  void RouteKey(int keyCode);
-  void ReleaseMouseBelow(const Form& top);
   Form* InputForm() const;
-  Control* HitTest(Control& root, int x, int y, Point& local) const;
+  InputTarget Target() const;
   void PaintControl(Control& control, const Painter& painter);
   void PaintToolTip();
-  bool TimerCanFire() const;
   OwnWindow* FindOwnWindow(const Form& form) const;
   void Present();
 
   AppOptions options_;
-  std::shared_ptr<Clock> clock_;
   bool ending_ = false;
   bool dirty_ = true;
 
+  std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<InputRouter> router_;
   Surface screen_;
+  std::vector<std::unique_ptr<OwnWindow>> ownWindows_;
 
   std::vector<Form*> stack_;
   Form* active_ = nullptr;
   std::vector<Timer*> timers_;
-  std::vector<std::unique_ptr<OwnWindow>> ownWindows_;
-
-  // Mouse state.
-  Control* capture_ = nullptr;
-  Control* pressed_ = nullptr;
-  Control* hovered_ = nullptr;
-  int buttonsDown_ = 0;       // every button held
-  int deliveredButtons_ = 0;  // the held buttons whose press the form on top was given
-  int mouseX_ = -1;
-  int mouseY_ = -1;
-  int64_t hoverSince_ = 0;
-  bool toolTipShown_ = false;
 };
 
 }  // namespace zentrix
