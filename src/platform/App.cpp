@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/Compositor.h"
 #include "platform/InputRouter.h"
 #include "platform/KeyTable.h"
-#include "platform/Painter.h"
 #include "platform/Presentation.h"
 
 namespace zentrix {
@@ -27,12 +27,6 @@ constexpr int64_t kLongestIdleMicros = 250000;
 
 }  // namespace
 
-// An own-window form and the raster it is drawn into.
-struct App::OwnWindow {
-  const Form* form = nullptr;
-  Surface raster;
-};
-
 App::App(const AppOptions& options) : options_(options) {
   instance = this;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -41,14 +35,15 @@ App::App(const AppOptions& options) : options_(options) {
   }
   clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
   presentation_ = std::make_unique<Presentation>(options_.headless);
-  screen_ = Surface(presentation_->DesignWidth(), presentation_->DesignHeight());
+  compositor_ =
+      std::make_unique<Compositor>(presentation_->DesignWidth(), presentation_->DesignHeight());
   router_ = std::make_unique<InputRouter>();
   SDL_StartTextInput();
 }
 
 App::~App() {
   router_.reset();
-  ownWindows_.clear();
+  compositor_.reset();
   presentation_.reset();
   SDL_Quit();
   instance = nullptr;
@@ -362,90 +357,34 @@ void App::UnregisterTimer(Timer* timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
 }
 
-// --- drawing ----------------------------------------------------------------------------
-
-void App::PaintControl(Control& control, const Painter& painter) {
-  if (!control.visible)
-    return;
-  control.Paint(painter);
-  for (Control* child : control.Children()) {
-    if (child->visible)
-      PaintControl(*child, painter.Child(child->bounds));
-  }
-}
-
-void App::PaintToolTip() {
-  const std::optional<ToolTip> tip = router_->ShownToolTip();
-  if (!tip)
-    return;
-  const FontSpec font = MsSansSerif();
-  const int w = TextWidth(font, tip->text) + 8, h = FontLineHeight(font) + 4;
-  int x = std::min(tip->pointer.x, screen_.Width() - w), y = tip->pointer.y + 20;
-  if (y + h > screen_.Height())
-    y = tip->pointer.y - h - 4;
-  Painter p(screen_);
-  p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
-  p.FillRect({x + 1, y + 1, w - 2, h - 2}, Rgb(255, 255, 225));
-  p.Text(font, tip->text, Rgb(0, 0, 0), x + 4, y + 2);
-}
+// --- drawing and own windows --------------------------------------------------------------
 
 void App::Redraw() {
-  screen_.Fill(0);
-  for (Form* form : stack_) {
-    if (form->ownWindow || !form->Shown())
-      continue;
-    Rect r = FormRect(*form);
-    PaintControl(*form, Painter(screen_, {r.x, r.y}, r));
-  }
-  PaintToolTip();
-  for (auto& w : ownWindows_) {
-    if (!w->form->Shown())
-      continue;
-    Form& form = const_cast<Form&>(*w->form);
-    w->raster.Fill(0);
-    Painter p(w->raster);
-    PaintControl(form, p);
-  }
+  compositor_->Compose(
+      stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   dirty_ = false;
-  Present();
+  presentation_->PresentPlayWindow(compositor_->Screen());
+  compositor_->ForEachShownOwnWindow([this](const Form& form, const Surface& raster) {
+    presentation_->PresentOwnWindow(form, raster);
+  });
 }
 
-void App::Present() {
-  presentation_->PresentPlayWindow(screen_);
-  for (auto& w : ownWindows_) {
-    if (w->form->Shown())
-      presentation_->PresentOwnWindow(*w->form, w->raster);
-  }
-}
-
-// --- own windows ------------------------------------------------------------------------
-
-App::OwnWindow* App::FindOwnWindow(const Form& form) const {
-  for (const auto& w : ownWindows_) {
-    if (w->form == &form)
-      return w.get();
-  }
-  return nullptr;
+const Surface& App::Composed() const {
+  return compositor_->Screen();
 }
 
 void App::CreateOwnWindow(Form& form) {
-  if (FindOwnWindow(form) != nullptr)
-    return;
-  auto w = std::make_unique<OwnWindow>();
-  w->form = &form;
-  w->raster = Surface(form.bounds.w, form.bounds.h);
-  ownWindows_.push_back(std::move(w));
+  compositor_->AddOwnWindow(form);
   presentation_->CreateOwnWindow(form);
 }
 
 void App::DestroyOwnWindow(const Form& form) {
   presentation_->DestroyOwnWindow(form);
-  std::erase_if(ownWindows_, [&](const auto& w) { return w->form == &form; });
+  compositor_->RemoveOwnWindow(form);
 }
 
 const Surface* App::OwnWindowRaster(const Form& form) const {
-  OwnWindow* w = FindOwnWindow(form);
-  return w != nullptr ? &w->raster : nullptr;
+  return compositor_->OwnWindowRaster(form);
 }
 
 bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {

@@ -18,6 +18,7 @@ union SDL_Event;
 namespace zentrix {
 
 class Clock;
+class Compositor;
 class InputRouter;
 class Presentation;
 struct InputTarget;
@@ -77,7 +78,7 @@ class App {
   // Composes every shown form into the window's raster and presents it.
   void Redraw();
   // The window's raster as last composed, in design pixels.
-  const Surface& Composed() const { return screen_; }
+  const Surface& Composed() const;
 
   // --- input, also used by tests to play the part of the player ----------------------------
   void PostMouseMove(int x, int y);
@@ -106,8 +107,6 @@ class App {
   void DestroyOwnWindow(const Form& form);
 
  private:
-  struct OwnWindow;
-
   bool PumpEvents(const std::function<bool()>& done);
   void Dispatch(const SDL_Event& event);
   void FireTimers();
@@ -116,10 +115,6 @@ class App {
   void UpdateActive();
   Form* InputForm() const;
   InputTarget Target() const;
-  void PaintControl(Control& control, const Painter& painter);
-  void PaintToolTip();
-  OwnWindow* FindOwnWindow(const Form& form) const;
-  void Present();
 
   AppOptions options_;
   bool ending_ = false;
@@ -127,9 +122,8 @@ class App {
 
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<Compositor> compositor_;
   std::unique_ptr<InputRouter> router_;
-  Surface screen_;
-  std::vector<std::unique_ptr<OwnWindow>> ownWindows_;
 
   std::vector<Form*> stack_;
   Form* active_ = nullptr;
