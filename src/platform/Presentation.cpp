@@ -66,6 +66,8 @@ Presentation::~Presentation() {
     if (w.window != nullptr)
       SDL_DestroyWindow(w.window);
   }
+  for (SDL_Window* window : retired_)
+    SDL_DestroyWindow(window);
   for (SDL_Cursor* c : cursors_) {
     if (c != nullptr)
       SDL_FreeCursor(c);
@@ -145,8 +147,13 @@ void Presentation::CreateOwnWindow(const Form& form) {
 
 void Presentation::DestroyOwnWindow(const Form& form) {
   if (OwnWindow* w = FindOwnWindow(form)) {
-    if (w->window != nullptr)
-      SDL_DestroyWindow(w->window);
+    // Hidden and kept until the presentation ends, not destroyed. SDL wakes a wait by sending an
+    // event to its newest window (the splash's) over a second X connection; the server can take
+    // that event after a destroy sent over the first, and the X error it raises ends the game.
+    if (w->window != nullptr) {
+      SDL_HideWindow(w->window);
+      retired_.push_back(w->window);
+    }
     ownWindows_.erase(ownWindows_.begin() + (w - ownWindows_.data()));
   }
 }

@@ -53,6 +53,7 @@ class Presentation {
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
   void CreateOwnWindow(const Form& form);
+  // The form has done with its window: it goes off the screen for good.
   void DestroyOwnWindow(const Form& form);
   void ShowOwnWindow(const Form& form);
   void HideOwnWindow(const Form& form);
@@ -85,6 +86,8 @@ class Presentation {
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};
   Cursor currentCursor_ = Cursor::Arrow;
   std::vector<OwnWindow> ownWindows_;
+  // Own windows whose forms have done with them, kept hidden until the presentation ends.
+  std::vector<SDL_Window*> retired_;
 };
 
 }  // namespace zentrix
