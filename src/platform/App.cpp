@@ -1,10 +1,8 @@
-// The event loop: input routing to the topmost form, timers, composition and presentation.
+// The event loop: events read and coalesced, timers fired, the window redrawn, the loop idling on
+// its clock; and the stack of shown forms, with its activation and focus.
 #include "platform/App.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Painter.h"
+#include "platform/Clock.h"
+#include "platform/Compositor.h"
+#include "platform/InputRouter.h"
+#include "platform/KeyTable.h"
+#include "platform/Presentation.h"
 #include "platform/XErrors.h"
 
 namespace zentrix {
@@ -21,120 +23,30 @@ namespace {
 
 App* instance = nullptr;
 
-constexpr int kDesignWidth = 800;
-constexpr int kDesignHeight = 585;
-constexpr int64_t kToolTipDelayMicros = 500000;
-
-enum MouseKind { kMove, kDown, kUp };
-
-// SDL key symbols and the key codes the game's handlers compare with, both ways from one table
-// so that a key posted by a test is exactly the key a player's keyboard gives.
-struct KeyPair {
-  SDL_Keycode symbol;
-  int code;
-};
-constexpr KeyPair kNamedKeys[] = {
-    {SDLK_BACKSPACE, kKeyBack},    {SDLK_TAB, kKeyTab},       {SDLK_RETURN, kKeyReturn},
-    {SDLK_ESCAPE, kKeyEscape},     {SDLK_SPACE, kKeySpace},   {SDLK_PAGEUP, kKeyPageUp},
-    {SDLK_PAGEDOWN, kKeyPageDown}, {SDLK_END, kKeyEnd},       {SDLK_HOME, kKeyHome},
-    {SDLK_LEFT, kKeyLeft},         {SDLK_UP, kKeyUp},         {SDLK_RIGHT, kKeyRight},
-    {SDLK_DOWN, kKeyDown},         {SDLK_INSERT, kKeyInsert}, {SDLK_DELETE, kKeyDelete},
-    {SDLK_KP_0, kKeyNumpad0},
-};
-
-int KeyCodeOf(SDL_Keycode sym) {
-  if (sym >= SDLK_a && sym <= SDLK_z)
-    return kKeyA + (sym - SDLK_a);
-  if (sym >= SDLK_0 && sym <= SDLK_9)
-    return kKey0 + (sym - SDLK_0);
-  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
-    return kKeyNumpad0 + 1 + (sym - SDLK_KP_1);
-  if (sym >= SDLK_F1 && sym <= SDLK_F12)
-    return kKeyF1 + (sym - SDLK_F1);
-  // The second Return key and the keypad's Enter are Return to the game.
-  if (sym == SDLK_RETURN2 || sym == SDLK_KP_ENTER)
-    return kKeyReturn;
-  for (const KeyPair& key : kNamedKeys) {
-    if (key.symbol == sym)
-      return key.code;
-  }
-  return 0;
-}
-
-SDL_Keycode SymbolOf(int keyCode) {
-  if (keyCode >= kKeyA && keyCode < kKeyA + 26)
-    return SDLK_a + (keyCode - kKeyA);
-  if (keyCode >= kKey0 && keyCode < kKey0 + 10)
-    return SDLK_0 + (keyCode - kKey0);
-  if (keyCode > kKeyNumpad0 && keyCode <= kKeyNumpad0 + 9)
-    return SDLK_KP_1 + (keyCode - kKeyNumpad0 - 1);
-  if (keyCode >= kKeyF1 && keyCode < kKeyF1 + 12)
-    return SDLK_F1 + (keyCode - kKeyF1);
-  for (const KeyPair& key : kNamedKeys) {
-    if (key.code == keyCode)
-      return key.symbol;
-  }
-  return SDLK_UNKNOWN;
-}
-
-// The three buttons the game knows; the side buttons of some mice are not among them.
-int ButtonBit(uint8_t sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return kLeftButton;
-    case SDL_BUTTON_RIGHT:
-      return kRightButton;
-    case SDL_BUTTON_MIDDLE:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-bool EnabledChain(const Control* c) {
-  for (; c != nullptr; c = c->Parent()) {
-    if (!c->enabled)
-      return false;
-  }
-  return true;
-}
+// The longest the loop sleeps with nothing due: it looks round now and then all the same.
+constexpr int64_t kLongestIdleMicros = 250000;
 
 }  // namespace
 
-struct App::OwnWindow {
-  const Form* form = nullptr;
-  SDL_Window* window = nullptr;
-  Surface raster;
-};
-
 App::App(const AppOptions& options) : options_(options) {
   instance = this;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
     std::exit(1);
   }
   TolerateLateWakeups();
-  counterStart_ = SDL_GetPerformanceCounter();
-  CreatePlayWindow();
-  cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+  clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
+  presentation_ = std::make_unique<Presentation>(options_.headless);
+  compositor_ =
+      std::make_unique<Compositor>(presentation_->DesignWidth(), presentation_->DesignHeight());
+  router_ = std::make_unique<InputRouter>();
   SDL_StartTextInput();
 }
 
 App::~App() {
-  ownWindows_.clear();
-  for (void* c : cursors_) {
-    if (c != nullptr)
-      SDL_FreeCursor(static_cast<SDL_Cursor*>(c));
-  }
-  if (texture_ != nullptr)
-    SDL_DestroyTexture(static_cast<SDL_Texture*>(texture_));
-  if (renderer_ != nullptr)
-    SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
-  if (window_ != nullptr)
-    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  router_.reset();
+  compositor_.reset();
+  presentation_.reset();
   SDL_Quit();
   instance = nullptr;
 }
@@ -146,53 +58,24 @@ bool App::Exists() {
   return instance != nullptr;
 }
 
-void App::CreatePlayWindow() {
-  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    SDL_GetDisplayBounds(0, &usable);
-  }
-  windowWidth_ = std::max(usable.w, 1);
-  windowHeight_ = std::max(usable.h, 1);
-  // On a display at least twice the design size the design is drawn at the largest whole
-  // scale that fits, so it stays crisp; smaller displays draw it one to one.
-  if (windowWidth_ >= 2 * kDesignWidth && windowHeight_ >= 2 * kDesignHeight) {
-    scale_ = std::min(windowWidth_ / kDesignWidth, windowHeight_ / kDesignHeight);
-  }
-  screenWidth_ = windowWidth_ / scale_;
-  screenHeight_ = windowHeight_ / scale_;
-  screen_ = Surface(screenWidth_, screenHeight_);
-
-  // The window is placed explicitly rather than maximised, so it covers the usable area even
-  // with no window manager to maximise it.
-  SDL_Window* window = SDL_CreateWindow("Zentrix", usable.x, usable.y, windowWidth_, windowHeight_,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (window == nullptr) {
-    std::fprintf(stderr, "Zentrix: cannot open the play window: %s\n", SDL_GetError());
-    std::exit(1);
-  }
-  window_ = window;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  renderer_ = renderer;
-  if (renderer != nullptr) {
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 screenWidth_, screenHeight_);
-  }
+int App::ScreenWidth() const {
+  return presentation_->DesignWidth();
+}
+int App::ScreenHeight() const {
+  return presentation_->DesignHeight();
+}
+int App::Scale() const {
+  return presentation_->Scale();
 }
 
 // --- clock and loop ---------------------------------------------------------------------
 
 int64_t App::NowMicros() const {
-  if (options_.manualClock)
-    return manualNow_;
-  uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
-  return static_cast<int64_t>(ticks * 1000000.0 /
-                              static_cast<double>(SDL_GetPerformanceFrequency()));
+  return clock_->NowMicros();
 }
 
 void App::AdvanceClock(int64_t micros) {
-  manualNow_ += micros;
+  clock_->Advance(micros);
 }
 
 void App::Run() {
@@ -210,31 +93,38 @@ void App::End() {
 
 void App::RunUntil(const std::function<bool()>& done) {
   while (!ending_ && !done()) {
-    SDL_Event event;
-    bool handled = false;
-    while (!ending_ && !done() && SDL_PollEvent(&event) != 0) {
-      // Motion waiting behind motion is dropped: one move carries the latest position.
-      if (event.type == SDL_MOUSEMOTION) {
-        SDL_Event next;
-        SDL_PumpEvents();
-        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-            next.type == SDL_MOUSEMOTION) {
-          continue;
-        }
-      }
-      Dispatch(&event);
-      handled = true;
-    }
+    const bool handled = PumpEvents(done);
     if (ending_ || done())
       break;
     FireTimers();
     if (ending_ || done())
       break;
-    if (!options_.manualClock && dirty_)
+    // Off the screen there is no one to show a picture to; tests compose when they look.
+    if (dirty_ && presentation_->OnScreen())
       Redraw();
     if (!handled && !TimerCanFire())
-      WaitForWork();
+      Idle();
   }
+}
+
+// Dispatches every event waiting; true when there was any.
+bool App::PumpEvents(const std::function<bool()>& done) {
+  SDL_Event event;
+  bool handled = false;
+  while (!ending_ && !done() && SDL_PollEvent(&event) != 0) {
+    // Motion waiting behind motion is dropped: one move carries the latest position.
+    if (event.type == SDL_MOUSEMOTION) {
+      SDL_Event next;
+      SDL_PumpEvents();
+      if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+          next.type == SDL_MOUSEMOTION) {
+        continue;
+      }
+    }
+    Dispatch(event);
+    handled = true;
+  }
+  return handled;
 }
 
 bool App::TimerCanFire() const {
@@ -251,71 +141,71 @@ void App::FireTimers() {
   }
 }
 
-void App::WaitForWork() {
-  if (options_.manualClock) {
-    if (InputQueueEmpty() && !TimerCanFire()) {
-      if (!idleHook_ || !idleHook_())
-        End();
-    }
+void App::Idle() {
+  // Input posted while the timers ran is handled before any waiting.
+  if (!InputQueueEmpty())
     return;
-  }
   const int64_t now = NowMicros();
-  int64_t wake = now + 250000;
+  int64_t wake = now + kLongestIdleMicros;
   for (const Timer* t : timers_) {
     if (t->Enabled() && !t->Running())
       wake = std::min(wake, t->DueMicros());
   }
-  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_) {
-    wake = std::min(wake, hoverSince_ + kToolTipDelayMicros);
+  wake = std::min(wake, router_->ToolTipDueMicros());
+  if (!clock_->Idle(wake)) {
+    End();
+    return;
   }
-  int64_t waitMs = (wake - now + 999) / 1000;
-  if (waitMs > 0)
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
-  if (hovered_ != nullptr && !hovered_->toolTip.empty() && !toolTipShown_ &&
-      NowMicros() >= hoverSince_ + kToolTipDelayMicros) {
-    toolTipShown_ = true;
+  if (router_->ShowToolTipIfDue(NowMicros()))
     dirty_ = true;
-  }
 }
 
-void App::Dispatch(const void* sdlEvent) {
-  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
-  const uint32_t mainId = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+void App::Dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       End();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == mainId)
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && presentation_->IsPlayWindow(e.window.windowID))
         End();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
         dirty_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE)
-        UpdateHover(-1, -1);
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.windowID == mainId || options_.manualClock)
-        RouteMouse(kMove, e.motion.x / scale_, e.motion.y / scale_, 0);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if ((e.button.windowID == mainId || options_.manualClock) && ButtonBit(e.button.button) != 0)
-        RouteMouse(e.type == SDL_MOUSEBUTTONDOWN ? kDown : kUp, e.button.x / scale_,
-                   e.button.y / scale_, ButtonBit(e.button.button));
-      break;
-    case SDL_KEYDOWN: {
-      int code = KeyCodeOf(e.key.keysym.sym);
-      if (code != 0)
-        RouteKey(code);
-      break;
-    }
-    case SDL_TEXTINPUT: {
-      Form* form = InputForm();
-      if (form != nullptr && form->Focus() != nullptr && EnabledChain(form->Focus())) {
-        form->Focus()->TextInput(e.text.text);
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        if (router_->PointerLeft(NowMicros()))
+          dirty_ = true;
+        presentation_->SetCursor(router_->PointerCursor());
       }
       break;
+    case SDL_MOUSEMOTION:
+      if (presentation_->IsPlayWindow(e.motion.windowID)) {
+        const Point p = presentation_->ToDesign(e.motion.x, e.motion.y);
+        if (router_->MouseMove(Target(), p.x, p.y, HeldShiftKeys(), NowMicros()))
+          dirty_ = true;
+        presentation_->SetCursor(router_->PointerCursor());
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonBitOf(e.button.button);
+      if (!presentation_->IsPlayWindow(e.button.windowID) || button == 0)
+        break;
+      const Point p = presentation_->ToDesign(e.button.x, e.button.y);
+      const bool redraw = e.type == SDL_MOUSEBUTTONDOWN
+                              ? router_->MouseDown(Target(), p.x, p.y, button, HeldShiftKeys())
+                              : router_->MouseUp(Target(), p.x, p.y, button, HeldShiftKeys());
+      if (redraw)
+        dirty_ = true;
+      break;
     }
+    case SDL_KEYDOWN: {
+      const int code = KeyCodeOfSymbol(e.key.keysym.sym);
+      if (code != 0 && router_->Key(Target(), code))
+        dirty_ = true;
+      break;
+    }
+    case SDL_TEXTINPUT:
+      router_->Text(Target(), e.text.text);
+      break;
     default:
       break;
   }
@@ -327,15 +217,9 @@ void App::ShowForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
   stack_.push_back(&form);
   if (form.ownWindow) {
-    if (OwnWindow* w = FindOwnWindow(form); w != nullptr && !options_.hiddenWindows) {
-      SDL_ShowWindow(w->window);
-    }
-  } else if (!windowShown_) {
-    windowShown_ = true;
-    if (!options_.hiddenWindows) {
-      SDL_ShowWindow(static_cast<SDL_Window*>(window_));
-      SDL_RaiseWindow(static_cast<SDL_Window*>(window_));
-    }
+    presentation_->ShowOwnWindow(form);
+  } else {
+    presentation_->ShowPlayWindow();
   }
   if (form.Focus() == nullptr) {
     // The first control that takes typing gets the focus when the form first shows.
@@ -350,42 +234,18 @@ void App::ShowForm(Form& form) {
     };
     form.SetFocus(first(form));
   }
-  if (!form.ownWindow)
-    ReleaseMouseBelow(form);
+  router_->FormShown(form);
   dirty_ = true;
   UpdateActive();
-  if (mouseX_ >= 0)
-    UpdateHover(mouseX_, mouseY_);
-}
-
-void App::ReleaseMouseBelow(const Form& top) {
-  // A button held over the play window as a dialog opens must not keep steering or firing under
-  // the dialog: the forms beneath lose the capture and every press they were given. Their
-  // buttons' releases, whenever they come, are no longer theirs.
-  if (capture_ != nullptr && capture_->FormOf() != &top)
-    capture_ = nullptr;
-  if (pressed_ != nullptr && pressed_->FormOf() != &top)
-    pressed_ = nullptr;
-  deliveredButtons_ = 0;
+  router_->Rehover(Target(), NowMicros());
+  presentation_->SetCursor(router_->PointerCursor());
 }
 
 void App::HideForm(Form& form) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
-  if (form.ownWindow) {
-    if (OwnWindow* w = FindOwnWindow(form))
-      SDL_HideWindow(w->window);
-  }
-  if (capture_ != nullptr && capture_->FormOf() == &form)
-    capture_ = nullptr;
-  if (pressed_ != nullptr && pressed_->FormOf() == &form)
-    pressed_ = nullptr;
-  // Presses given to a form that goes away are nobody's to release.
-  if (!form.ownWindow)
-    deliveredButtons_ = 0;
-  if (hovered_ != nullptr && hovered_->FormOf() == &form) {
-    hovered_ = nullptr;
-    toolTipShown_ = false;
-  }
+  if (form.ownWindow)
+    presentation_->HideOwnWindow(form);
+  router_->FormHidden(form);
   dirty_ = true;
   UpdateActive();
 }
@@ -398,8 +258,15 @@ Form* App::TopForm() const {
   return nullptr;
 }
 
+// Only the form on top takes the mouse and the keys: a modal dialog keeps them from the play
+// window beneath it.
 Form* App::InputForm() const {
   return TopForm();
+}
+
+InputTarget App::Target() const {
+  Form* form = InputForm();
+  return form != nullptr ? InputTarget{form, FormRect(*form)} : InputTarget{};
 }
 
 void App::UpdateActive() {
@@ -417,205 +284,48 @@ void App::UpdateActive() {
 Rect App::FormRect(const Form& form) const {
   if (form.placement == FormPlacement::TopLeft)
     return {0, 0, form.bounds.w, form.bounds.h};
-  return {(screenWidth_ - form.bounds.w) / 2, (screenHeight_ - form.bounds.h) / 2, form.bounds.w,
+  return {(ScreenWidth() - form.bounds.w) / 2, (ScreenHeight() - form.bounds.h) / 2, form.bounds.w,
           form.bounds.h};
 }
 
 void App::ForgetControl(const Control* control) {
-  if (capture_ == control)
-    capture_ = nullptr;
-  if (pressed_ == control)
-    pressed_ = nullptr;
-  if (hovered_ == control) {
-    hovered_ = nullptr;
-    toolTipShown_ = false;
-  }
+  router_->Forget(control);
   if (active_ == control)
     active_ = nullptr;
   stack_.erase(std::remove(stack_.begin(), stack_.end(), control), stack_.end());
 }
 
-// --- input ------------------------------------------------------------------------------
-
-Control* App::HitTest(Control& root, int x, int y, Point& local) const {
-  const auto& children = root.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    Control* child = *it;
-    if (!child->visible)
-      continue;
-    int cx = x - child->bounds.x, cy = y - child->bounds.y;
-    if (cx < 0 || cy < 0 || cx >= child->bounds.w || cy >= child->bounds.h)
-      continue;
-    if (Control* inner = HitTest(*child, cx, cy, local))
-      return inner;
-    if (child->HitTest(cx, cy)) {
-      local = {cx, cy};
-      return child;
-    }
-  }
-  return nullptr;
-}
-
-void App::SetCursor(Cursor cursor) {
-  if (cursor == currentCursor_)
-    return;
-  currentCursor_ = cursor;
-  void* c = cursors_[cursor == Cursor::Cross ? 1 : 0];
-  if (c != nullptr)
-    SDL_SetCursor(static_cast<SDL_Cursor*>(c));
-}
-
-void App::UpdateHover(int x, int y) {
-  Control* target = nullptr;
-  if (Form* form = InputForm(); form != nullptr && x >= 0) {
-    Rect r = FormRect(*form);
-    Point local;
-    if (r.Contains(x, y))
-      target = HitTest(*form, x - r.x, y - r.y, local);
-  }
-  if (target != hovered_) {
-    if (toolTipShown_)
-      dirty_ = true;
-    hovered_ = target;
-    hoverSince_ = NowMicros();
-    toolTipShown_ = false;
-  }
-  SetCursor(target != nullptr ? target->cursor : Cursor::Arrow);
-}
-
-void App::RouteMouse(int kind, int x, int y, int button) {
-  if (kind == kMove) {
-    if (x != mouseX_ || y != mouseY_) {
-      if (toolTipShown_)
-        dirty_ = true;
-      toolTipShown_ = false;
-      hoverSince_ = NowMicros();
-    }
-    mouseX_ = x;
-    mouseY_ = y;
-    UpdateHover(x, y);
-  }
-  // The buttons held, whoever was given their presses: a move reports them all.
-  if (kind == kDown)
-    buttonsDown_ |= button;
-  if (kind == kUp)
-    buttonsDown_ &= ~button;
-  Form* form = InputForm();
-  if (form == nullptr)
-    return;
-  Rect r = FormRect(*form);
-  Point local;
-  Control* target = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, local) : nullptr;
-  // Only the form on top takes the mouse, captured or not.
-  if (capture_ != nullptr && capture_->FormOf() != form)
-    capture_ = nullptr;
-  if (capture_ != nullptr) {
-    target = capture_;
-    Point p = capture_->PositionInWindow();
-    local = {x - p.x, y - p.y};
-  }
-  MouseEvent e;
-  e.button = kind == kMove ? buttonsDown_ : button;
-  e.shift = ShiftState();
-  e.x = static_cast<float>(local.x);
-  e.y = static_cast<float>(local.y);
-  switch (kind) {
-    case kMove:
-      if (target != nullptr && EnabledChain(target))
-        target->MouseMove(e);
-      break;
-    case kDown:
-      if (target == nullptr || !EnabledChain(target))
-        break;
-      capture_ = target;
-      pressed_ = target;
-      deliveredButtons_ |= button;
-      if (target->AcceptsFocus())
-        form->SetFocus(target);
-      target->MouseDown(e);
-      break;
-    case kUp: {
-      // The release of a press this form never saw (one held as the form came up) is not its.
-      if ((deliveredButtons_ & button) == 0)
-        break;
-      deliveredButtons_ &= ~button;
-      Control* pressed = pressed_;
-      pressed_ = nullptr;
-      if (deliveredButtons_ == 0)
-        capture_ = nullptr;
-      if (target == nullptr || !EnabledChain(target))
-        break;
-      target->MouseUp(e);
-      // A click is a press and a release over the same control.
-      Point hitLocal;
-      Control* under = r.Contains(x, y) ? HitTest(*form, x - r.x, y - r.y, hitLocal) : nullptr;
-      if (pressed != nullptr && under == pressed)
-        pressed->Click();
-      break;
-    }
-    default:
-      break;
-  }
-  dirty_ = true;
-}
-
-void App::RouteKey(int keyCode) {
-  Form* form = InputForm();
-  if (form == nullptr)
-    return;
-  if (form->keyPreview)
-    form->OnKeyDown(keyCode);
-  if (keyCode == 0)
-    return;
-  if (form->Focus() != nullptr && EnabledChain(form->Focus()))
-    form->Focus()->KeyDown(keyCode);
-  if (!form->keyPreview && keyCode != 0)
-    form->OnKeyDown(keyCode);
-  dirty_ = true;
-}
-
-int App::ShiftState() const {
-  const SDL_Keymod mod = SDL_GetModState();
-  return ((mod & KMOD_SHIFT) != 0 ? kShiftMask : 0) | ((mod & KMOD_CTRL) != 0 ? kCtrlMask : 0) |
-         ((mod & KMOD_ALT) != 0 ? kAltMask : 0);
-}
+// --- input posted by the tests, as the player's devices would give it ---------------------
 
 void App::SetShiftState(int shift) {
-  int mod = KMOD_NONE;
-  if ((shift & kShiftMask) != 0)
-    mod |= KMOD_LSHIFT;
-  if ((shift & kCtrlMask) != 0)
-    mod |= KMOD_LCTRL;
-  if ((shift & kAltMask) != 0)
-    mod |= KMOD_LALT;
-  SDL_SetModState(static_cast<SDL_Keymod>(mod));
+  HoldShiftKeys(shift);
 }
 
 void App::PostMouseMove(int x, int y) {
+  const Point p = presentation_->ToWindow(x, y);
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
-  e.motion.x = x * scale_;
-  e.motion.y = y * scale_;
+  e.motion.windowID = presentation_->PlayWindowId();
+  e.motion.x = p.x;
+  e.motion.y = p.y;
   SDL_PushEvent(&e);
 }
 
 void App::PostMouseButton(int x, int y, int button, bool down) {
+  const Point p = presentation_->ToWindow(x, y);
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
-  e.button.button = button == kRightButton    ? SDL_BUTTON_RIGHT
-                    : button == kMiddleButton ? SDL_BUTTON_MIDDLE
-                                              : SDL_BUTTON_LEFT;
+  e.button.windowID = presentation_->PlayWindowId();
+  e.button.button = SdlButtonOf(button);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
-  e.button.x = x * scale_;
-  e.button.y = y * scale_;
+  e.button.x = p.x;
+  e.button.y = p.y;
   SDL_PushEvent(&e);
 }
 
 void App::PostKey(int keyCode) {
-  const SDL_Keycode symbol = SymbolOf(keyCode);
+  const SDL_Keycode symbol = SymbolOfKeyCode(keyCode);
   // A key no keyboard gives would vanish in the loop and leave a test passing on nothing.
   if (symbol == SDLK_UNKNOWN)
     throw std::invalid_argument("PostKey: no key has the code " + std::to_string(keyCode));
@@ -649,162 +359,38 @@ void App::UnregisterTimer(Timer* timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
 }
 
-// --- drawing ----------------------------------------------------------------------------
-
-void App::PaintControl(Control& control, const Painter& painter) {
-  if (!control.visible)
-    return;
-  control.Paint(painter);
-  for (Control* child : control.Children()) {
-    if (child->visible)
-      PaintControl(*child, painter.Child(child->bounds));
-  }
-}
-
-void App::PaintToolTip() {
-  if (!toolTipShown_ || hovered_ == nullptr || hovered_->toolTip.empty())
-    return;
-  const FontSpec font = MsSansSerif();
-  const int w = TextWidth(font, hovered_->toolTip) + 8, h = FontLineHeight(font) + 4;
-  int x = std::min(mouseX_, screenWidth_ - w), y = mouseY_ + 20;
-  if (y + h > screenHeight_)
-    y = mouseY_ - h - 4;
-  Painter p(screen_);
-  p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
-  p.FillRect({x + 1, y + 1, w - 2, h - 2}, Rgb(255, 255, 225));
-  p.Text(font, hovered_->toolTip, Rgb(0, 0, 0), x + 4, y + 2);
-}
+// --- drawing and own windows --------------------------------------------------------------
 
 void App::Redraw() {
-  screen_.Fill(0);
-  for (Form* form : stack_) {
-    if (form->ownWindow || !form->Shown())
-      continue;
-    Rect r = FormRect(*form);
-    PaintControl(*form, Painter(screen_, {r.x, r.y}, r));
-  }
-  PaintToolTip();
-  for (auto& w : ownWindows_) {
-    if (!w->form->Shown())
-      continue;
-    Form& form = const_cast<Form&>(*w->form);
-    w->raster.Fill(0);
-    Painter p(w->raster);
-    PaintControl(form, p);
-  }
+  compositor_->Compose(
+      stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   dirty_ = false;
-  Present();
+  presentation_->PresentPlayWindow(compositor_->Screen());
+  compositor_->ForEachShownOwnWindow([this](const Form& form, const Surface& raster) {
+    presentation_->PresentOwnWindow(form, raster);
+  });
 }
 
-void App::Present() {
-  if (options_.manualClock)
-    return;
-  auto* renderer = static_cast<SDL_Renderer*>(renderer_);
-  auto* texture = static_cast<SDL_Texture*>(texture_);
-  if (renderer != nullptr && texture != nullptr && windowShown_) {
-    SDL_UpdateTexture(texture, nullptr, screen_.Data(), screen_.Width() * 4);
-    SDL_RenderClear(renderer);
-    SDL_Rect dst{0, 0, screenWidth_ * scale_, screenHeight_ * scale_};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
-  }
-  for (auto& w : ownWindows_) {
-    if (!w->form->Shown() || w->window == nullptr)
-      continue;
-    // Drawn through the window's own surface: a renderer would recreate the window and lose
-    // its shape.
-    SDL_Surface* target = SDL_GetWindowSurface(w->window);
-    if (target == nullptr)
-      continue;
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(w->raster.Data(), w->raster.Width(), w->raster.Height(),
-                                           32, w->raster.Width() * 4, SDL_PIXELFORMAT_RGB888);
-    if (source != nullptr) {
-      SDL_BlitSurface(source, nullptr, target, nullptr);
-      SDL_FreeSurface(source);
-      SDL_UpdateWindowSurface(w->window);
-    }
-  }
-}
-
-// --- own windows ------------------------------------------------------------------------
-
-App::OwnWindow* App::FindOwnWindow(const Form& form) const {
-  for (const auto& w : ownWindows_) {
-    if (w->form == &form)
-      return w.get();
-  }
-  return nullptr;
+const Surface& App::Composed() const {
+  return compositor_->Screen();
 }
 
 void App::CreateOwnWindow(Form& form) {
-  if (FindOwnWindow(form) != nullptr)
-    return;
-  auto w = std::make_unique<OwnWindow>();
-  w->form = &form;
-  w->raster = Surface(form.bounds.w, form.bounds.h);
-  SDL_Rect display{0, 0, screenWidth_, screenHeight_};
-  SDL_GetDisplayBounds(0, &display);
-  int x = display.x + (display.w - form.bounds.w) / 2;
-  int y = display.y + (display.h - form.bounds.h) / 2;
-  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
-  w->window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
-  // Taking the window's surface can make SDL replace the native window; do it now, so the shape
-  // the form gives it later lands on the window that stays.
-  if (w->window != nullptr)
-    SDL_GetWindowSurface(w->window);
-  ownWindows_.push_back(std::move(w));
+  compositor_->AddOwnWindow(form);
+  presentation_->CreateOwnWindow(form);
 }
 
 void App::DestroyOwnWindow(const Form& form) {
-  for (auto it = ownWindows_.begin(); it != ownWindows_.end(); ++it) {
-    if ((*it)->form != &form)
-      continue;
-    OwnWindow& w = **it;
-    if (w.window != nullptr)
-      SDL_DestroyWindow(w.window);
-    ownWindows_.erase(it);
-    return;
-  }
+  presentation_->DestroyOwnWindow(form);
+  compositor_->RemoveOwnWindow(form);
 }
 
 const Surface* App::OwnWindowRaster(const Form& form) const {
-  OwnWindow* w = FindOwnWindow(form);
-  return w != nullptr ? &w->raster : nullptr;
+  return compositor_->OwnWindowRaster(form);
 }
 
 bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
-  OwnWindow* w = FindOwnWindow(form);
-  const int width = form.bounds.w, height = form.bounds.h;
-  if (w == nullptr || w->window == nullptr || mask.size() != static_cast<size_t>(width) * height)
-    return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w->window, &info) || info.subsystem != SDL_SYSWM_X11)
-    return false;
-  Display* display = info.info.x11.display;
-  int eventBase = 0, errorBase = 0;
-  if (!XShapeQueryExtension(display, &eventBase, &errorBase))
-    return false;
-  // The region as runs of inside pixels, one rectangle per run, row by row.
-  std::vector<XRectangle> runs;
-  for (int y = 0; y < height; ++y) {
-    int x = 0;
-    while (x < width) {
-      while (x < width && mask[static_cast<size_t>(y) * width + x] == 0)
-        ++x;
-      const int start = x;
-      while (x < width && mask[static_cast<size_t>(y) * width + x] != 0)
-        ++x;
-      if (x > start)
-        runs.push_back({static_cast<short>(start), static_cast<short>(y),
-                        static_cast<unsigned short>(x - start), 1});
-    }
-  }
-  XShapeCombineRectangles(display, info.info.x11.window, ShapeBounding, 0, 0, runs.data(),
-                          static_cast<int>(runs.size()), ShapeSet, YXBanded);
-  XSync(display, False);
-  return true;
+  return presentation_->ShapeOwnWindow(form, mask);
 }
 
 }  // namespace zentrix

@@ -1,4 +1,5 @@
-// The application: the play window, the stack of shown forms, the event loop and its clock.
+// The application: the event loop, the stack of shown forms and the timers, tying together the
+// clock, the presentation, the input router and the compositor.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +13,25 @@
 #include "platform/Raster.h"
 #include "platform/Timer.h"
 
+union SDL_Event;
+
 namespace zentrix {
 
+class Clock;
+class Compositor;
+class InputRouter;
+class Presentation;
+struct InputTarget;
+
 struct AppOptions {
-  // Tests run the loop on a clock they move themselves and never sleep.
-  bool manualClock = false;
+  // The clock the loop runs on; none: the real clock. Tests give a ManualClock, which moves only
+  // when they move it and runs their script whenever the loop has nothing to do.
+  std::shared_ptr<Clock> clock;
   // The real game leaves the process at once when it ends; tests only unwind the loops.
   bool exitProcessOnEnd = true;
-  // Headless runs keep their windows hidden.
-  bool hiddenWindows = false;
+  // Headless runs (the tests, the benchmarks) keep every window off the screen and draw nothing
+  // to one; the loop composes the window's raster only when asked (Redraw).
+  bool headless = false;
 };
 
 class App {
@@ -35,7 +46,8 @@ class App {
 
   // --- clock and loop -------------------------------------------------------------------
   int64_t NowMicros() const;
-  void AdvanceClock(int64_t micros);  // manual clock only
+  // Moves a manual clock on; the real clock refuses (std::logic_error).
+  void AdvanceClock(int64_t micros);
 
   // Runs the event loop until the program ends.
   void Run();
@@ -44,10 +56,6 @@ class App {
   // Ends the program at once.
   void End();
   bool Ending() const { return ending_; }
-
-  // With a manual clock the loop calls this whenever it has nothing to do. It must make
-  // progress (post input, move the clock) and return true, or return false to end the program.
-  void SetIdleHook(std::function<bool()> hook) { idleHook_ = std::move(hook); }
 
   // --- forms ----------------------------------------------------------------------------
   void ShowForm(Form& form);
@@ -59,9 +67,9 @@ class App {
   // A form's place in the window, in design pixels.
   Rect FormRect(const Form& form) const;
   // The window's size in design pixels (the window's pixels divided by the scale).
-  int ScreenWidth() const { return screenWidth_; }
-  int ScreenHeight() const { return screenHeight_; }
-  int Scale() const { return scale_; }
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  int Scale() const;
   int TwipsPerPixelX() const { return 15; }
   int TwipsPerPixelY() const { return 15; }
 
@@ -70,7 +78,7 @@ class App {
   // Composes every shown form into the window's raster and presents it.
   void Redraw();
   // The window's raster as last composed, in design pixels.
-  const Surface& Composed() const { return screen_; }
+  const Surface& Composed() const;
 
   // --- input, also used by tests to play the part of the player ----------------------------
   void PostMouseMove(int x, int y);
@@ -99,63 +107,27 @@ class App {
   void DestroyOwnWindow(const Form& form);
 
  private:
-  struct OwnWindow;
-
-  void CreatePlayWindow();
-  void PumpEvents();
-  void Dispatch(const void* sdlEvent);
+  bool PumpEvents(const std::function<bool()>& done);
+  void Dispatch(const SDL_Event& event);
   void FireTimers();
-  void WaitForWork();
-  void UpdateActive();
-  void UpdateHover(int x, int y);
-  void RouteMouse(int kind, int x, int y, int button);
-  void RouteKey(int keyCode);
-  void ReleaseMouseBelow(const Form& top);
-  int ShiftState() const;
-  Form* InputForm() const;
-  Control* HitTest(Control& root, int x, int y, Point& local) const;
-  void PaintControl(Control& control, const Painter& painter);
-  void PaintToolTip();
   bool TimerCanFire() const;
-  void SetCursor(Cursor cursor);
-  OwnWindow* FindOwnWindow(const Form& form) const;
-  void Present();
+  void Idle();
+  void UpdateActive();
+  Form* InputForm() const;
+  InputTarget Target() const;
 
   AppOptions options_;
-  int64_t manualNow_ = 0;
-  uint64_t counterStart_ = 0;
   bool ending_ = false;
   bool dirty_ = true;
-  std::function<bool()> idleHook_;
 
-  void* window_ = nullptr;  // SDL_Window*
-  void* renderer_ = nullptr;
-  void* texture_ = nullptr;
-  bool windowShown_ = false;
-  int windowWidth_ = 0;
-  int windowHeight_ = 0;
-  int screenWidth_ = 0;
-  int screenHeight_ = 0;
-  int scale_ = 1;
-  Surface screen_;
+  std::shared_ptr<Clock> clock_;
+  std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<Compositor> compositor_;
+  std::unique_ptr<InputRouter> router_;
 
   std::vector<Form*> stack_;
   Form* active_ = nullptr;
   std::vector<Timer*> timers_;
-  std::vector<std::unique_ptr<OwnWindow>> ownWindows_;
-
-  // Mouse state.
-  Control* capture_ = nullptr;
-  Control* pressed_ = nullptr;
-  Control* hovered_ = nullptr;
-  int buttonsDown_ = 0;       // every button held
-  int deliveredButtons_ = 0;  // the held buttons whose press the form on top was given
-  int mouseX_ = -1;
-  int mouseY_ = -1;
-  int64_t hoverSince_ = 0;
-  bool toolTipShown_ = false;
-  void* cursors_[2] = {nullptr, nullptr};
-  Cursor currentCursor_ = Cursor::Arrow;
 };
 
 }  // namespace zentrix

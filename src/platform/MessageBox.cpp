@@ -54,7 +54,7 @@ class MessageBoxForm : public Form {
   }
 
   void OnKeyDown(int& keyCode) override {
-    if (keyCode == kKeyReturn || keyCode == kKeyEscape || keyCode == 32) {
+    if (keyCode == kKeyReturn || keyCode == kKeyEscape || keyCode == kKeySpace) {
       keyCode = 0;
       Unload();
     }

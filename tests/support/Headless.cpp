@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 
 namespace zentrix::test {
@@ -17,11 +18,8 @@ Headless::Headless() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SetProgramFolder(GameFolder());
   AppOptions options;
-  options.manualClock = true;
-  options.exitProcessOnEnd = false;
-  options.hiddenWindows = true;
-  app_ = std::make_unique<App>(options);
-  app_->SetIdleHook([this] {
+  // The script's next step runs whenever the loop has nothing to do; none left ends the program.
+  options.clock = std::make_shared<ManualClock>([this] {
     if (steps_.empty())
       return false;
     auto step = std::move(steps_.front());
@@ -29,6 +27,9 @@ Headless::Headless() {
     step();
     return true;
   });
+  options.exitProcessOnEnd = false;
+  options.headless = true;
+  app_ = std::make_unique<App>(options);
 }
 
 Headless::~Headless() = default;
