@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_TIME, "");
   if (options.mute)
     zentrix::MuteSound();
-  zentrix::App app;
+  zentrix::AppOptions appOptions;
+  appOptions.window = options.window;
+  appOptions.scale = options.scale;
+  zentrix::App app(appOptions);
   zentrix::WireGame();
   zentrix::Splash splash;
   splash.Show();

@@ -30,13 +30,11 @@ constexpr int64_t kLongestIdleMicros = 250000;
 
 App::App(const AppOptions& options) : options_(options) {
   instance = this;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "Zentrix: cannot start the video system: %s\n", SDL_GetError());
-    std::exit(1);
-  }
+  StartVideo();
   TolerateLateWakeups();
   clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
-  presentation_ = std::make_unique<Presentation>(options_.headless);
+  presentation_ = std::make_unique<Presentation>(
+      PresentationOptions{options_.headless, options_.window, options_.scale});
   compositor_ =
       std::make_unique<Compositor>(presentation_->DesignWidth(), presentation_->DesignHeight());
   router_ = std::make_unique<InputRouter>();
@@ -64,8 +62,37 @@ int App::ScreenWidth() const {
 int App::ScreenHeight() const {
   return presentation_->DesignHeight();
 }
-int App::Scale() const {
-  return presentation_->Scale();
+double App::OwnWindowScale() const {
+  return presentation_->OwnWindowScale();
+}
+
+void App::StartVideo() {
+  // Only a display someone can see will do. Left to itself SDL falls back to an off-screen
+  // driver, and the game would run on unseen for ever; a driver chosen by name (the tests choose
+  // the dummy one) is taken as it is.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen == nullptr || *chosen == '\0') {
+    // Wayland only where a session could have one: asked without, its library complains aloud.
+    const bool wayland =
+        std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0)
+    return;
+  std::string reason = SDL_GetError();
+  if (chosen == nullptr || *chosen == '\0') {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const auto empty = [](const char* v) { return v == nullptr || *v == '\0'; };
+    if (empty(x11) && empty(wayland)) {
+      reason = "no X11 or Wayland display to open (DISPLAY and WAYLAND_DISPLAY are not set)";
+    } else {
+      reason = "no X11 or Wayland server answers (DISPLAY=" + std::string(empty(x11) ? "" : x11) +
+               ", WAYLAND_DISPLAY=" + std::string(empty(wayland) ? "" : wayland) + ")";
+    }
+  }
+  std::fprintf(stderr, "zentrix: cannot open a display: %s\n", reason.c_str());
+  std::exit(1);
 }
 
 // --- clock and loop ---------------------------------------------------------------------
@@ -170,6 +197,11 @@ void App::Dispatch(const SDL_Event& e) {
         End();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
         dirty_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+          presentation_->IsPlayWindow(e.window.windowID)) {
+        presentation_->WindowResized();
+        dirty_ = true;
+      }
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
         if (router_->PointerLeft(NowMicros()))
           dirty_ = true;
@@ -178,7 +210,7 @@ void App::Dispatch(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (presentation_->IsPlayWindow(e.motion.windowID)) {
-        const Point p = presentation_->ToDesign(e.motion.x, e.motion.y);
+        const PointF p = presentation_->ToDesign(e.motion.x, e.motion.y);
         if (router_->MouseMove(Target(), p.x, p.y, HeldShiftKeys(), NowMicros()))
           dirty_ = true;
         presentation_->SetCursor(router_->PointerCursor());
@@ -189,7 +221,7 @@ void App::Dispatch(const SDL_Event& e) {
       const int button = ButtonBitOf(e.button.button);
       if (!presentation_->IsPlayWindow(e.button.windowID) || button == 0)
         break;
-      const Point p = presentation_->ToDesign(e.button.x, e.button.y);
+      const PointF p = presentation_->ToDesign(e.button.x, e.button.y);
       const bool redraw = e.type == SDL_MOUSEBUTTONDOWN
                               ? router_->MouseDown(Target(), p.x, p.y, button, HeldShiftKeys())
                               : router_->MouseUp(Target(), p.x, p.y, button, HeldShiftKeys());
@@ -198,6 +230,12 @@ void App::Dispatch(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN: {
+      // F11 is the window's, in play and in every dialog; the game never hears it.
+      if (e.key.keysym.sym == SDLK_F11) {
+        presentation_->ToggleFullScreen();
+        dirty_ = true;
+        break;
+      }
       const int code = KeyCodeOfSymbol(e.key.keysym.sym);
       if (code != 0 && router_->Key(Target(), code))
         dirty_ = true;
@@ -302,7 +340,7 @@ void App::SetShiftState(int shift) {
 }
 
 void App::PostMouseMove(int x, int y) {
-  const Point p = presentation_->ToWindow(x, y);
+  const Point p = presentation_->ToWindow(static_cast<float>(x), static_cast<float>(y));
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.windowID = presentation_->PlayWindowId();
@@ -312,7 +350,7 @@ void App::PostMouseMove(int x, int y) {
 }
 
 void App::PostMouseButton(int x, int y, int button, bool down) {
-  const Point p = presentation_->ToWindow(x, y);
+  const Point p = presentation_->ToWindow(static_cast<float>(x), static_cast<float>(y));
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = presentation_->PlayWindowId();

@@ -32,6 +32,10 @@ struct AppOptions {
   // Headless runs (the tests, the benchmarks) keep every window off the screen and draw nothing
   // to one; the loop composes the window's raster only when asked (Redraw).
   bool headless = false;
+  // A normal, resizable window beside other programs instead of the whole display.
+  bool window = false;
+  // The game's screen at this whole scale; 0 fits it to the window.
+  int scale = 0;
 };
 
 class App {
@@ -66,10 +70,11 @@ class App {
 
   // A form's place in the window, in design pixels.
   Rect FormRect(const Form& form) const;
-  // The window's size in design pixels (the window's pixels divided by the scale).
+  // The game's screen, in design pixels: 800 x 600, whatever the window's size.
   int ScreenWidth() const;
   int ScreenHeight() const;
-  int Scale() const;
+  // How many window pixels an own window's design pixel takes.
+  double OwnWindowScale() const;
   int TwipsPerPixelX() const { return 15; }
   int TwipsPerPixelY() const { return 15; }
 
@@ -99,14 +104,17 @@ class App {
 
   // The raster an own-window form (the splash) is drawn into, for tests.
   const Surface* OwnWindowRaster(const Form& form) const;
-  // Applies a shape mask (non-zero = inside) to an own-window form. False when the video
-  // driver can't shape windows; the window then stays rectangular.
+  // Applies a shape mask (non-zero = inside, one byte per pixel of the window: the form's size
+  // times OwnWindowScale) to an own-window form. False when the video driver can't shape
+  // windows; the window then stays rectangular.
   bool ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask);
   // Makes the small window of an own-window form (done when the form loads).
   void CreateOwnWindow(Form& form);
   void DestroyOwnWindow(const Form& form);
 
  private:
+  // Starts SDL's video on a display the player can see, or says why not and ends the program.
+  void StartVideo();
   bool PumpEvents(const std::function<bool()>& done);
   void Dispatch(const SDL_Event& event);
   void FireTimers();

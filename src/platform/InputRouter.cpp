@@ -1,6 +1,7 @@
 // The mouse and the keys routed to the form on top: hit testing, hover, tooltips, capture, clicks.
 #include "platform/InputRouter.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/Form.h"
@@ -39,11 +40,17 @@ Control* HitTest(Control& root, int x, int y, Point& local) {
   return nullptr;
 }
 
+// The pixel a point lies in.
+int PixelOf(float v) {
+  return static_cast<int>(std::floor(v));
+}
+
 // The control under a point of the window, or none when the point is off the form on top.
-Control* ControlAt(const InputTarget& top, int x, int y, Point& local) {
-  if (top.form == nullptr || !top.rect.Contains(x, y))
+Control* ControlAt(const InputTarget& top, float x, float y, Point& local) {
+  const int px = PixelOf(x), py = PixelOf(y);
+  if (top.form == nullptr || !top.rect.Contains(px, py))
     return nullptr;
-  return HitTest(*top.form, x - top.rect.x, y - top.rect.y, local);
+  return HitTest(*top.form, px - top.rect.x, py - top.rect.y, local);
 }
 
 // A control's top-left corner in its form's pixels (the form's own bounds hold only its size).
@@ -58,9 +65,9 @@ Point PositionInForm(const Control& control) {
 
 }  // namespace
 
-bool InputRouter::UpdateHover(const InputTarget& top, int x, int y, int64_t nowMicros) {
+bool InputRouter::UpdateHover(const InputTarget& top, float x, float y, int64_t nowMicros) {
   Control* target = nullptr;
-  if (x >= 0) {
+  if (x >= 0.0f) {
     Point local;
     target = ControlAt(top, x, y, local);
   }
@@ -75,7 +82,8 @@ bool InputRouter::UpdateHover(const InputTarget& top, int x, int y, int64_t nowM
   return toolTipGone;
 }
 
-bool InputRouter::MouseMove(const InputTarget& top, int x, int y, int shift, int64_t nowMicros) {
+bool InputRouter::MouseMove(const InputTarget& top, float x, float y, int shift,
+                            int64_t nowMicros) {
   bool redraw = false;
   // Any movement starts the tooltip's wait again, as it does on the desktop.
   if (x != mouseX_ || y != mouseY_) {
@@ -89,15 +97,16 @@ bool InputRouter::MouseMove(const InputTarget& top, int x, int y, int shift, int
   return Route(Kind::kMove, top, x, y, 0, shift) || redraw;
 }
 
-bool InputRouter::MouseDown(const InputTarget& top, int x, int y, int button, int shift) {
+bool InputRouter::MouseDown(const InputTarget& top, float x, float y, int button, int shift) {
   return Route(Kind::kDown, top, x, y, button, shift);
 }
 
-bool InputRouter::MouseUp(const InputTarget& top, int x, int y, int button, int shift) {
+bool InputRouter::MouseUp(const InputTarget& top, float x, float y, int button, int shift) {
   return Route(Kind::kUp, top, x, y, button, shift);
 }
 
-bool InputRouter::Route(Kind kind, const InputTarget& top, int x, int y, int button, int shift) {
+bool InputRouter::Route(Kind kind, const InputTarget& top, float x, float y, int button,
+                        int shift) {
   // The buttons held, whoever was given their presses: a move reports them all.
   if (kind == Kind::kDown)
     buttonsDown_ |= button;
@@ -111,16 +120,17 @@ bool InputRouter::Route(Kind kind, const InputTarget& top, int x, int y, int but
   // Only the form on top takes the mouse, captured or not.
   if (capture_ != nullptr && capture_->FormOf() != form)
     capture_ = nullptr;
-  if (capture_ != nullptr) {
+  if (capture_ != nullptr)
     target = capture_;
-    const Point p = PositionInForm(*capture_);
-    local = {x - top.rect.x - p.x, y - top.rect.y - p.y};
-  }
   MouseEvent e;
   e.button = kind == Kind::kMove ? buttonsDown_ : button;
   e.shift = shift;
-  e.x = static_cast<float>(local.x);
-  e.y = static_cast<float>(local.y);
+  if (target != nullptr) {
+    // In the control's own pixels, with the point's fraction: steering takes x as it comes.
+    const Point p = PositionInForm(*target);
+    e.x = x - static_cast<float>(top.rect.x + p.x);
+    e.y = y - static_cast<float>(top.rect.y + p.y);
+  }
   switch (kind) {
     case Kind::kMove:
       if (target != nullptr && EnabledChain(target))
@@ -159,7 +169,7 @@ bool InputRouter::Route(Kind kind, const InputTarget& top, int x, int y, int but
 }
 
 bool InputRouter::PointerLeft(int64_t nowMicros) {
-  return UpdateHover({}, -1, -1, nowMicros);
+  return UpdateHover({}, -1.0f, -1.0f, nowMicros);
 }
 
 bool InputRouter::Key(const InputTarget& top, int keyCode) {
@@ -213,7 +223,7 @@ void InputRouter::FormHidden(const Form& form) {
 }
 
 void InputRouter::Rehover(const InputTarget& top, int64_t nowMicros) {
-  if (mouseX_ >= 0)
+  if (mouseX_ >= 0.0f)
     UpdateHover(top, mouseX_, mouseY_, nowMicros);
 }
 
@@ -244,7 +254,7 @@ bool InputRouter::ShowToolTipIfDue(int64_t nowMicros) {
 std::optional<ToolTip> InputRouter::ShownToolTip() const {
   if (!toolTipShown_ || hovered_ == nullptr || hovered_->toolTip.empty())
     return std::nullopt;
-  return ToolTip{hovered_->toolTip, {mouseX_, mouseY_}};
+  return ToolTip{hovered_->toolTip, {PixelOf(mouseX_), PixelOf(mouseY_)}};
 }
 
 }  // namespace zentrix

@@ -32,16 +32,17 @@ class InputRouter {
   // How long the pointer rests on a control before its tooltip shows.
   static constexpr int64_t kToolTipDelayMicros = 500000;
 
-  // --- input at a point in design pixels. Each returns whether the window wants a redraw. ----
+  // --- input at a point in design pixels, fraction kept (the window may be scaled). Each
+  // returns whether the window wants a redraw. ---------------------------------------------
   // A move: the hover follows it, and the control under it (or the captured one) hears it with
   // every button held and the shift keys `shift`.
-  bool MouseMove(const InputTarget& top, int x, int y, int shift, int64_t nowMicros);
+  bool MouseMove(const InputTarget& top, float x, float y, int shift, int64_t nowMicros);
   // A press of `button` (kLeftButton ...): the control under it takes the capture and the focus.
-  bool MouseDown(const InputTarget& top, int x, int y, int button, int shift);
+  bool MouseDown(const InputTarget& top, float x, float y, int button, int shift);
   // A release: heard by the control under it (or the captured one), a click on the pressed
   // control when it is still under the pointer. The release of a press the form never saw is
   // not delivered.
-  bool MouseUp(const InputTarget& top, int x, int y, int button, int shift);
+  bool MouseUp(const InputTarget& top, float x, float y, int button, int shift);
   // The pointer left the window: nothing is hovered.
   bool PointerLeft(int64_t nowMicros);
   // A key: the form first with key preview on, then its focused control, else the form after.
@@ -77,17 +78,18 @@ class InputRouter {
 
  private:
   enum class Kind { kMove, kDown, kUp };
-  bool Route(Kind kind, const InputTarget& top, int x, int y, int button, int shift);
+  bool Route(Kind kind, const InputTarget& top, float x, float y, int button, int shift);
   // Returns whether a tooltip on show went away.
-  bool UpdateHover(const InputTarget& top, int x, int y, int64_t nowMicros);
+  bool UpdateHover(const InputTarget& top, float x, float y, int64_t nowMicros);
 
   Control* capture_ = nullptr;
   Control* pressed_ = nullptr;
   Control* hovered_ = nullptr;
   int buttonsDown_ = 0;       // every button held
   int deliveredButtons_ = 0;  // the held buttons whose press the form on top was given
-  int mouseX_ = -1;
-  int mouseY_ = -1;
+  // Where the pointer is, in design pixels; negative once it has left the window.
+  float mouseX_ = -1.0f;
+  float mouseY_ = -1.0f;
   int64_t hoverSince_ = 0;
   bool toolTipShown_ = false;
   Cursor cursor_ = Cursor::Arrow;

@@ -1,9 +1,11 @@
-// The play window through an SDL renderer, the own windows through their window surfaces.
+// The play window and the design screen in it: straight into the window's surface at one design
+// pixel per window pixel, scaled sharply through the renderer otherwise; and the own windows.
 #include "platform/Presentation.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,51 +14,49 @@
 
 namespace zentrix {
 
-namespace {
-
-// The size the game's screens are laid out for.
-constexpr int kDesignWidth = 800;
-constexpr int kDesignHeight = 585;
-
-}  // namespace
-
-Presentation::Presentation(bool headless) : headless_(headless) {
-  // Scaled up, every design pixel stays a sharp block.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+Presentation::Presentation(const PresentationOptions& options) : options_(options) {
+  // The window's own surface is to be the window's pixels in memory, not a texture behind a
+  // renderer of SDL's making: a renderer costs a GPU context where no scaling needs one.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    SDL_GetDisplayBounds(0, &usable);
+  windowed_ = options_.window && !options_.headless;
+  const Rect usable = UsableArea();
+  Rect place = usable;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (options_.headless) {
+    // The tests' window is the design screen itself, whatever the display.
+    place = {0, 0, kDesignScreenWidth, kDesignScreenHeight};
+    flags |= SDL_WINDOW_BORDERLESS;
+  } else if (windowed_) {
+    const int k = LargestWholeScale(usable.w, usable.h);
+    place = {usable.x + (usable.w - k * kDesignScreenWidth) / 2,
+             usable.y + (usable.h - k * kDesignScreenHeight) / 2, k * kDesignScreenWidth,
+             k * kDesignScreenHeight};
+    flags |= SDL_WINDOW_RESIZABLE;
+  } else {
+    // Placed explicitly rather than maximised, so it covers the usable area even with no window
+    // manager to maximise it.
+    flags |= SDL_WINDOW_BORDERLESS;
   }
-  windowWidth_ = std::max(usable.w, 1);
-  windowHeight_ = std::max(usable.h, 1);
-  // On a display at least twice the design size the design is drawn at the largest whole
-  // scale that fits, so it stays crisp; smaller displays draw it one to one.
-  if (windowWidth_ >= 2 * kDesignWidth && windowHeight_ >= 2 * kDesignHeight) {
-    scale_ = std::min(windowWidth_ / kDesignWidth, windowHeight_ / kDesignHeight);
-  }
-  designWidth_ = windowWidth_ / scale_;
-  designHeight_ = windowHeight_ / scale_;
-
-  // The window is placed explicitly rather than maximised, so it covers the usable area even
-  // with no window manager to maximise it.
-  window_ = SDL_CreateWindow("Zentrix", usable.x, usable.y, windowWidth_, windowHeight_,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  windowedPlace_ = windowed_ ? place : Rect{};
+  // A window that will scale (or may, once resized) is made ready for the GPU from the start: a
+  // renderer made later would have SDL replace the native window under the player's eyes. One
+  // that shows the design pixel for pixel stays without, and costs no GPU context.
+  const bool mayScale = windowed_ || (!options_.headless &&
+                                      !FitScreen(place.w, place.h, options_.scale).OnePixelEach());
+  if (mayScale)
+    window_ =
+        SDL_CreateWindow("Zentrix", place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL);
+  if (window_ == nullptr)
+    window_ = SDL_CreateWindow("Zentrix", place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr) {
-    std::fprintf(stderr, "Zentrix: cannot open the play window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "zentrix: cannot open the play window: %s\n", SDL_GetError());
     std::exit(1);
   }
   playWindowId_ = SDL_GetWindowID(window_);
-  // Nothing is ever presented headless, so no renderer is made for it.
-  if (!headless_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr)
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ != nullptr) {
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   designWidth_, designHeight_);
-    }
-  }
+  if (!options_.headless)
+    SDL_SetWindowMinimumSize(window_, 160, 120);
+  Refit();
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
 }
@@ -72,39 +72,193 @@ Presentation::~Presentation() {
     if (c != nullptr)
       SDL_FreeCursor(c);
   }
-  if (texture_ != nullptr)
-    SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr)
-    SDL_DestroyRenderer(renderer_);
+  if (composedView_ != nullptr)
+    SDL_FreeSurface(composedView_);
+  DropRenderer();
   if (window_ != nullptr)
     SDL_DestroyWindow(window_);
 }
 
-Point Presentation::ToDesign(int windowX, int windowY) const {
-  return {windowX / scale_, windowY / scale_};
+Rect Presentation::UsableArea() const {
+  SDL_Rect usable{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    SDL_GetDisplayBounds(0, &usable);
+  return {usable.x, usable.y, std::max(usable.w, 1), std::max(usable.h, 1)};
 }
 
-Point Presentation::ToWindow(int designX, int designY) const {
-  return {designX * scale_, designY * scale_};
+// --- fitting and the way of presenting ------------------------------------------------------
+
+void Presentation::Refit() {
+  int w = kDesignScreenWidth, h = kDesignScreenHeight;
+  if (!options_.headless)
+    SDL_GetWindowSize(window_, &w, &h);
+  fit_ = FitScreen(w, h, options_.headless ? 1 : options_.scale);
+  barsDue_ = true;
+  if (options_.headless)
+    return;
+  // One design pixel per window pixel needs no GPU at all; anything else scales through one.
+  if (fit_.OnePixelEach()) {
+    DropRenderer();
+  } else if (!MakeRenderer()) {
+    // No renderer to be had: the picture goes unscaled into the window's surface, centred.
+    fit_ = FitScreen(w, h, 1);
+  }
 }
+
+bool Presentation::MakeRenderer() {
+  if (renderer_ == nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr)
+      return false;
+  }
+  if (screenTexture_ == nullptr) {
+    screenTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                          kDesignScreenWidth, kDesignScreenHeight);
+    if (screenTexture_ == nullptr)
+      return false;
+    SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
+  }
+  // A whole scale is the nearest-pixel step alone; any other goes through the sharp texture.
+  const bool whole = fit_.place.w == fit_.wholeScale * kDesignScreenWidth;
+  if (sharp_ != nullptr && (whole || sharpScale_ != fit_.wholeScale)) {
+    SDL_DestroyTexture(sharp_);
+    sharp_ = nullptr;
+    sharpScale_ = 0;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if (!whole && sharp_ == nullptr && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                               fit_.wholeScale * kDesignScreenWidth,
+                               fit_.wholeScale * kDesignScreenHeight);
+    if (sharp_ != nullptr) {
+      SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+      sharpScale_ = fit_.wholeScale;
+    }
+  }
+  return true;
+}
+
+void Presentation::DropRenderer() {
+  if (sharp_ != nullptr)
+    SDL_DestroyTexture(sharp_);
+  if (screenTexture_ != nullptr)
+    SDL_DestroyTexture(screenTexture_);
+  if (renderer_ != nullptr)
+    SDL_DestroyRenderer(renderer_);
+  sharp_ = nullptr;
+  screenTexture_ = nullptr;
+  renderer_ = nullptr;
+  sharpScale_ = 0;
+}
+
+// --- the play window --------------------------------------------------------------------
 
 void Presentation::ShowPlayWindow() {
   if (playShown_)
     return;
   playShown_ = true;
-  if (!headless_) {
+  if (!options_.headless) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
   }
 }
 
-void Presentation::PresentPlayWindow(const Surface& composed) {
-  if (renderer_ == nullptr || texture_ == nullptr || !playShown_)
+void Presentation::WindowResized() {
+  if (!options_.headless)
+    Refit();
+}
+
+void Presentation::PlaceFullScreen() {
+  const Rect usable = UsableArea();
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, usable.x, usable.y);
+  SDL_SetWindowSize(window_, usable.w, usable.h);
+}
+
+void Presentation::PlaceWindowed() {
+  Rect place = windowedPlace_;
+  if (place.Empty()) {
+    const Rect usable = UsableArea();
+    const int k = LargestWholeScale(usable.w, usable.h);
+    place = {usable.x + (usable.w - k * kDesignScreenWidth) / 2,
+             usable.y + (usable.h - k * kDesignScreenHeight) / 2, k * kDesignScreenWidth,
+             k * kDesignScreenHeight};
+  }
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowResizable(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, place.w, place.h);
+  SDL_SetWindowPosition(window_, place.x, place.y);
+}
+
+void Presentation::ToggleFullScreen() {
+  if (options_.headless)
     return;
-  SDL_UpdateTexture(texture_, nullptr, composed.Data(), composed.Width() * 4);
+  if (windowed_) {
+    // Remembered, so F11 twice gives the window back where and as large as it was.
+    SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+  }
+  windowed_ = !windowed_;
+  if (windowed_)
+    PlaceWindowed();
+  else
+    PlaceFullScreen();
+  Refit();
+}
+
+void Presentation::PresentPlayWindow(const Surface& composed) {
+  if (options_.headless || !playShown_)
+    return;
+  if (renderer_ != nullptr)
+    PresentThroughRenderer(composed);
+  else
+    PresentThroughSurface(composed);
+}
+
+void Presentation::PresentThroughSurface(const Surface& composed) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr)
+    return;
+  if (composedView_ == nullptr || composedPixels_ != composed.Data()) {
+    if (composedView_ != nullptr)
+      SDL_FreeSurface(composedView_);
+    composedPixels_ = composed.Data();
+    composedView_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(composed.Data()), composed.Width(), composed.Height(), 32,
+        composed.Width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (composedView_ == nullptr)
+      return;
+  }
+  SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
+  if (barsDue_)
+    SDL_FillRect(target, nullptr, 0);
+  SDL_BlitSurface(composedView_, nullptr, target, &place);
+  if (barsDue_) {
+    SDL_UpdateWindowSurface(window_);
+    barsDue_ = false;
+  } else {
+    // SDL has clipped `place` to the window.
+    SDL_UpdateWindowSurfaceRects(window_, &place, 1);
+  }
+}
+
+void Presentation::PresentThroughRenderer(const Surface& composed) {
+  SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Width() * 4);
+  const SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
+  if (sharp_ != nullptr) {
+    // Nearest pixel up to the whole multiple, then smoothed down to the place.
+    SDL_SetRenderTarget(renderer_, sharp_);
+    SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_Rect dst{0, 0, designWidth_ * scale_, designHeight_ * scale_};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderCopy(renderer_, sharp_ != nullptr ? sharp_ : screenTexture_, nullptr, &place);
   SDL_RenderPresent(renderer_);
 }
 
@@ -127,22 +281,32 @@ Presentation::OwnWindow* Presentation::FindOwnWindow(const Form& form) {
   return nullptr;
 }
 
+Rect Presentation::OwnWindowSize(const Form& form) const {
+  const auto scaled = [&](int design) {
+    return std::max(1, static_cast<int>(std::lround(design * OwnWindowScale())));
+  };
+  return {0, 0, scaled(form.bounds.w), scaled(form.bounds.h)};
+}
+
 void Presentation::CreateOwnWindow(const Form& form) {
   if (FindOwnWindow(form) != nullptr)
     return;
   OwnWindow w;
   w.form = &form;
-  SDL_Rect display{0, 0, designWidth_, designHeight_};
+  w.size = OwnWindowSize(form);
+  SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
   SDL_GetDisplayBounds(0, &display);
-  const int x = display.x + (display.w - form.bounds.w) / 2;
-  const int y = display.y + (display.h - form.bounds.h) / 2;
+  const int x = display.x + (display.w - w.size.w) / 2;
+  const int y = display.y + (display.h - w.size.h) / 2;
   const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
-  w.window = SDL_CreateWindow(form.caption.c_str(), x, y, form.bounds.w, form.bounds.h, flags);
+  w.window = SDL_CreateWindow(form.caption.c_str(), x, y, w.size.w, w.size.h, flags);
   // Taking the window's surface can make SDL replace the native window; do it now, so the shape
   // the form gives it later lands on the window that stays.
   if (w.window != nullptr)
     SDL_GetWindowSurface(w.window);
-  ownWindows_.push_back(w);
+  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h)
+    w.scaled = Surface(w.size.w, w.size.h);
+  ownWindows_.push_back(std::move(w));
 }
 
 void Presentation::DestroyOwnWindow(const Form& form) {
@@ -160,7 +324,7 @@ void Presentation::DestroyOwnWindow(const Form& form) {
 
 void Presentation::ShowOwnWindow(const Form& form) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || w->window == nullptr || headless_)
+  if (w == nullptr || w->window == nullptr || options_.headless)
     return;
   SDL_ShowWindow(w->window);
   w->onScreen = true;
@@ -176,7 +340,7 @@ void Presentation::HideOwnWindow(const Form& form) {
 
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
-  return w != nullptr && ShapeWindow(w->window, form.bounds.w, form.bounds.h, mask);
+  return w != nullptr && ShapeWindow(w->window, w->size.w, w->size.h, mask);
 }
 
 void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
@@ -188,8 +352,13 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
   SDL_Surface* target = SDL_GetWindowSurface(w->window);
   if (target == nullptr)
     return;
+  const Surface* shown = &raster;
+  if (w->scaled.Valid()) {
+    ScaleSharp(raster, w->scaled);
+    shown = &w->scaled;
+  }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(raster.Data()), raster.Width(), raster.Height(), 32, raster.Width() * 4,
+      const_cast<Pixel*>(shown->Data()), shown->Width(), shown->Height(), 32, shown->Width() * 4,
       SDL_PIXELFORMAT_RGB888);
   if (source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);

@@ -1,6 +1,7 @@
-// Presentation: the play window and its renderer, the scale from design pixels to the window's,
-// putting a composed raster on the screen, the pointer's cursor, and the small windows of their
-// own that some forms (the splash) have. The one place where window pixels meet design pixels.
+// Presentation: the play window on the display or beside other programs, the game's 800 x 600
+// screen shown in it scaled to fit (or at a whole scale asked for), the pointer's cursor, and the
+// small windows of their own that some forms (the splash) have. The one place where window pixels
+// meet design pixels.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,11 @@
 #include "platform/Control.h"
 #include "platform/Geometry.h"
 #include "platform/Raster.h"
+#include "platform/ScreenFit.h"
 
 struct SDL_Cursor;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -19,70 +22,107 @@ namespace zentrix {
 
 class Form;
 
+struct PresentationOptions {
+  // The tests': every window kept off the screen, nothing drawn to one, and one design pixel per
+  // window pixel whatever the display, so their input and pictures are exact.
+  bool headless = false;
+  // A normal, decorated, resizable window instead of the whole display.
+  bool window = false;
+  // A whole scale asked for; 0 fits the screen to the window.
+  int scale = 0;
+};
+
 class Presentation {
  public:
-  // Opens the play window, hidden until ShowPlayWindow, over the display's usable area. A
-  // headless presentation (the tests') keeps every window off the screen and draws nothing to
-  // one; its windows exist only to give the same sizes and window ids as the real thing.
-  explicit Presentation(bool headless);
+  // Opens the play window, hidden until ShowPlayWindow: over the display's usable area, or as a
+  // window of the largest whole multiple of the design screen that fits it.
+  explicit Presentation(const PresentationOptions& options);
   ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
 
-  // The screen the game draws on, in design pixels, and how many window pixels one design
-  // pixel takes across and down.
-  int DesignWidth() const { return designWidth_; }
-  int DesignHeight() const { return designHeight_; }
-  int Scale() const { return scale_; }
+  // The screen the game draws on, in design pixels.
+  int DesignWidth() const { return kDesignScreenWidth; }
+  int DesignHeight() const { return kDesignScreenHeight; }
+  // Where that screen lies in the play window, and at what scale.
+  const ScreenFit& Fit() const { return fit_; }
   // Whether what is presented reaches a screen. A headless presentation shows nothing, so the
   // loop need not compose for it: its tests compose when they look.
-  bool OnScreen() const { return !headless_; }
+  bool OnScreen() const { return !options_.headless; }
 
-  // A point of the play window in window pixels as design pixels, and back.
-  Point ToDesign(int windowX, int windowY) const;
-  Point ToWindow(int designX, int designY) const;
+  // A pixel of the play window as a point of the design screen (fraction kept), and back.
+  PointF ToDesign(int windowX, int windowY) const { return fit_.ToDesign(windowX, windowY); }
+  Point ToWindow(float x, float y) const { return fit_.ToWindow(x, y); }
   // Whether input of the SDL window `windowId` is the play window's.
   bool IsPlayWindow(uint32_t windowId) const { return windowId == playWindowId_; }
   uint32_t PlayWindowId() const { return playWindowId_; }
 
   // Puts the play window on the screen (once; later calls change nothing).
   void ShowPlayWindow();
-  // Shows the composed raster (DesignWidth x DesignHeight) in the play window, once it is shown.
+  // The play window's size changed: the screen is fitted to it anew.
+  void WindowResized();
+  // Full screen to a window, or back (F11).
+  void ToggleFullScreen();
+  bool FullScreen() const { return !windowed_; }
+
+  // Shows the composed design screen in the play window, once it is shown.
   void PresentPlayWindow(const Surface& composed);
   void SetCursor(Cursor cursor);
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
+  // Window pixels per design pixel of an own window: the play window's scale when it was made.
+  double OwnWindowScale() const { return fit_.scale; }
+  // The size of a form's own window, its design size at OwnWindowScale.
+  Rect OwnWindowSize(const Form& form) const;
   void CreateOwnWindow(const Form& form);
   // The form has done with its window: it goes off the screen for good.
   void DestroyOwnWindow(const Form& form);
   void ShowOwnWindow(const Form& form);
   void HideOwnWindow(const Form& form);
-  // Gives the form's window the shape of `mask` (the form's size, non-zero = inside). False when
-  // the video driver can't shape windows; the window then stays rectangular.
+  // Gives the form's window the shape of `mask` (one byte per pixel of the window, as
+  // OwnWindowSize gives it; non-zero = inside). False when the video driver can't shape
+  // windows; the window then stays rectangular.
   bool ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask);
-  // Shows the form's raster in its window, when that window is on the screen.
+  // Shows the form's raster (its design size) in its window, scaled as the window is.
   void PresentOwnWindow(const Form& form, const Surface& raster);
 
  private:
   struct OwnWindow {
     const Form* form = nullptr;
     SDL_Window* window = nullptr;
+    Rect size;
     bool onScreen = false;
+    Surface scaled;  // the raster at the window's size, when that differs
   };
 
   OwnWindow* FindOwnWindow(const Form& form);
+  Rect UsableArea() const;
+  void PlaceFullScreen();
+  void PlaceWindowed();
+  // Fits the design screen to the window's size now, and picks the way of presenting it.
+  void Refit();
+  bool MakeRenderer();
+  void DropRenderer();
+  void PresentThroughSurface(const Surface& composed);
+  void PresentThroughRenderer(const Surface& composed);
 
-  bool headless_ = false;
+  PresentationOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   uint32_t playWindowId_ = 0;
   bool playShown_ = false;
-  int windowWidth_ = 0;
-  int windowHeight_ = 0;
-  int designWidth_ = 0;
-  int designHeight_ = 0;
-  int scale_ = 1;
+  bool windowed_ = false;
+  Rect windowedPlace_;  // the window's place when it last was one
+  ScreenFit fit_;
+  // At one design pixel per window pixel the picture goes straight into the window's own
+  // surface; scaled, through the renderer: the design screen in a texture, blown up with the
+  // nearest pixel into `sharp_` (wholeScale times) and smoothed from there down to its place.
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* screenTexture_ = nullptr;
+  SDL_Texture* sharp_ = nullptr;
+  int sharpScale_ = 0;
+  SDL_Surface* composedView_ = nullptr;  // the composed raster, seen as an SDL surface
+  const Pixel* composedPixels_ = nullptr;
+  bool barsDue_ = true;  // the bars around the screen need painting black
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};
   Cursor currentCursor_ = Cursor::Arrow;
   std::vector<OwnWindow> ownWindows_;

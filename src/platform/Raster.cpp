@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zentrix {
@@ -241,6 +242,48 @@ void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet
   };
   alone(k.andRect, mask, maskY);
   alone(k.xorRect, image, imageY);
+}
+
+void ScaleSharp(const Surface& src, Surface& dst) {
+  if (!src.Valid() || !dst.Valid())
+    return;
+  const double scale = std::max(static_cast<double>(dst.Width()) / src.Width(),
+                                static_cast<double>(dst.Height()) / src.Height());
+  const int k = std::max(1, static_cast<int>(std::ceil(scale - 1e-9)));
+  // The nearest-pixel step, k times across and down.
+  Surface big(src.Width() * k, src.Height() * k);
+  for (int y = 0; y < big.Height(); ++y) {
+    const Pixel* in = src.Row(y / k);
+    Pixel* out = big.Row(y);
+    for (int x = 0; x < big.Width(); ++x)
+      out[x] = in[x / k];
+  }
+  // The linear step, sampling at each destination pixel's centre.
+  const double sx = static_cast<double>(big.Width()) / dst.Width();
+  const double sy = static_cast<double>(big.Height()) / dst.Height();
+  const auto channel = [](Pixel p, int shift) { return static_cast<double>((p >> shift) & 0xFF); };
+  for (int y = 0; y < dst.Height(); ++y) {
+    const double fy = std::max(0.0, (y + 0.5) * sy - 0.5);
+    const int y0 = std::min(static_cast<int>(fy), big.Height() - 1);
+    const int y1 = std::min(y0 + 1, big.Height() - 1);
+    const double ty = fy - y0;
+    for (int x = 0; x < dst.Width(); ++x) {
+      const double fx = std::max(0.0, (x + 0.5) * sx - 0.5);
+      const int x0 = std::min(static_cast<int>(fx), big.Width() - 1);
+      const int x1 = std::min(x0 + 1, big.Width() - 1);
+      const double tx = fx - x0;
+      Pixel result = 0;
+      for (int shift : {16, 8, 0}) {
+        const double top =
+            channel(big.At(x0, y0), shift) * (1 - tx) + channel(big.At(x1, y0), shift) * tx;
+        const double bottom =
+            channel(big.At(x0, y1), shift) * (1 - tx) + channel(big.At(x1, y1), shift) * tx;
+        const auto v = static_cast<Pixel>(std::lround(top * (1 - ty) + bottom * ty));
+        result |= std::min<Pixel>(v, 255) << shift;
+      }
+      dst.Set(x, y, result);
+    }
+  }
 }
 
 Surface MakeSurface(int width, int height) {

@@ -80,6 +80,11 @@ const char* RasterKernelName();
 // call it only while nothing draws.
 void ForceBaselineRaster(bool force);
 
+// Scales `src` to fill `dst` (already of the size wanted) sharply: every pixel blown up with the
+// nearest pixel to the next whole multiple at or above the scale, then smoothed (linear) down to
+// `dst`. Pixel art stays crisp at any scale and nothing shimmers.
+void ScaleSharp(const Surface& src, Surface& dst);
+
 // Makes a blank surface of the given size; the game's surfaces are all made this way.
 Surface MakeSurface(int width, int height);
 

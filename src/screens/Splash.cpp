@@ -1,6 +1,8 @@
 // The splash window: its saucer shape and the start-up that brings up the play window and menu.
 #include "screens/Splash.h"
 
+#include <cmath>
+
 #include "game/Numeric.h"
 #include "platform/App.h"
 #include "platform/Pictures.h"
@@ -65,8 +67,14 @@ Splash::~Splash() {
 
 void Splash::OnLoad() {
   Picture.picture = GamePicture("splash");
-  splashRegion_ = MakeSplashRegion(1.0f, 1.0f, 0, 0);
-  shaped_ = App::Instance().ShapeOwnWindow(*this, splashRegion_->Mask(kWidth, kHeight));
+  // The window is the design's size times the screen's scale (1 on a screen of the design's
+  // size), and the outline scales with it.
+  const App& app = App::Instance();
+  const auto scale = static_cast<float>(app.OwnWindowScale());
+  splashRegion_ = MakeSplashRegion(scale, scale, 0, 0);
+  shaped_ = App::Instance().ShapeOwnWindow(
+      *this, splashRegion_->Mask(static_cast<int>(std::lround(kWidth * app.OwnWindowScale())),
+                                 static_cast<int>(std::lround(kHeight * app.OwnWindowScale()))));
   Invalidate();
 }
 

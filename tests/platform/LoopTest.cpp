@@ -262,9 +262,9 @@ TEST(Input, MovesReportTheButtonsHeldAndTheShiftKeys) {
   EXPECT_EQ(downs[1].button, kRightButton);
 }
 
-// Every key code the game knows goes through the loop and back as itself; a code no key gives
-// is refused at once rather than silently dropped.
-TEST(Input, EveryKnownKeyCodeRoundTripsAndAnUnknownOneIsRefused) {
+// Every key code the game knows goes through the loop and back as itself, but F11, which is the
+// window's; a code no key gives is refused at once rather than silently dropped.
+TEST(Input, EveryKnownKeyCodeRoundTripsButF11AndAnUnknownOneIsRefused) {
   std::vector<int> codes = {kKeyBack,   kKeyTab,      kKeyReturn, kKeyEscape, kKeySpace,
                             kKeyPageUp, kKeyPageDown, kKeyEnd,    kKeyHome,   kKeyLeft,
                             kKeyUp,     kKeyRight,    kKeyDown,   kKeyInsert, kKeyDelete};
@@ -284,6 +284,8 @@ TEST(Input, EveryKnownKeyCodeRoundTripsAndAnUnknownOneIsRefused) {
       h.app().PostKey(code);
   });
   h.Run();
+  // F11 switches between full screen and a window; the forms never hear it.
+  std::erase(codes, kKeyF11);
   EXPECT_EQ(form.keys, codes);
   for (int unknown : {0, 7, 255, kKeyF1 + 12, kKeyNumpad0 + 10})
     EXPECT_THROW(h.app().PostKey(unknown), std::invalid_argument) << unknown;

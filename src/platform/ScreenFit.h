@@ -1,0 +1,51 @@
+// How the game's screen, 800 x 600 design pixels, sits in a window or on a display of any size:
+// scaled to fit with its aspect kept and centred between black bars, or at a whole scale asked
+// for; and a window's pixel as a point of the design screen, with its fraction.
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace zentrix {
+
+// The screen the game's layouts are made for: the play window's controls from its top-left
+// corner, the dialogs and the splash centred on it.
+inline constexpr int kDesignScreenWidth = 800;
+inline constexpr int kDesignScreenHeight = 600;
+
+struct PointF {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+struct ScreenFit {
+  // Window pixels per design pixel.
+  double scale = 1.0;
+  // Where the design screen lands in the window; with a whole scale asked for it may reach past
+  // the window's edges, and what lies beyond is not seen.
+  Rect place{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  // The next whole multiple at or above `scale` (at least 1): sharp scaling blows the screen up
+  // to this many times with the nearest pixel, then smooths it down to `place`.
+  int wholeScale = 1;
+
+  // One design pixel per window pixel: the picture needs no scaling at all.
+  bool OnePixelEach() const {
+    return place.w == kDesignScreenWidth && place.h == kDesignScreenHeight;
+  }
+  // A window pixel as a point of the design screen, fraction kept (the left and top edges of the
+  // pixel). Over the bars the point lies outside 0..800 x 0..600.
+  PointF ToDesign(int windowX, int windowY) const;
+  // The first window pixel that maps back into the same design pixel as the point (for input the
+  // tests post).
+  Point ToWindow(float x, float y) const;
+};
+
+// The fit of the design screen in a window of `windowWidth` x `windowHeight` pixels: the largest
+// that fits, s = min(W / 800, H / 600), when `askedScale` is 0; exactly `askedScale` times when
+// it is a whole number from 1 up. Centred either way.
+ScreenFit FitScreen(int windowWidth, int windowHeight, int askedScale);
+
+// The largest whole multiple of the design screen that fits `width` x `height`, at least 1: the
+// first size of a window opened beside other programs.
+int LargestWholeScale(int width, int height);
+
+}  // namespace zentrix

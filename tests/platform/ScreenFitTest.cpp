@@ -1,0 +1,84 @@
+// The design screen fitted into windows of every size, and the pointer mapped back onto it.
+#include <gtest/gtest.h>
+
+#include "platform/ScreenFit.h"
+
+namespace zentrix {
+namespace {
+
+TEST(ScreenFitting, ScaleAndPlaceForEveryCommonScreen) {
+  const struct {
+    int w, h, asked;
+    double scale;
+    Rect place;
+    int wholeScale;
+    bool onePixelEach;
+  } cases[] = {
+      {800, 600, 0, 1.0, {0, 0, 800, 600}, 1, true},
+      {1024, 768, 0, 1.28, {0, 0, 1024, 768}, 2, false},
+      {1366, 768, 0, 1.28, {171, 0, 1024, 768}, 2, false},   // bars left and right
+      {1920, 1080, 0, 1.8, {240, 0, 1440, 1080}, 2, false},  // the commonest desktop
+      {2560, 1440, 0, 2.4, {320, 0, 1920, 1440}, 3, false},
+      {3840, 2160, 0, 3.6, {480, 0, 2880, 2160}, 4, false},
+      {1600, 1200, 0, 2.0, {0, 0, 1600, 1200}, 2, false},  // a whole fit needs no smoothing
+      {800, 900, 0, 1.0, {0, 150, 800, 600}, 1, true},     // bars above and below
+      {640, 480, 0, 0.8, {0, 0, 640, 480}, 1, false},      // smaller than the design
+      {1920, 1080, 1, 1.0, {560, 240, 800, 600}, 1, true},
+      {1920, 1080, 2, 2.0, {160, -60, 1600, 1200}, 2, false},  // asked for: reaches past
+      {1920, 1080, 3, 3.0, {-240, -360, 2400, 1800}, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " asked " << c.asked);
+    const ScreenFit fit = FitScreen(c.w, c.h, c.asked);
+    EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+    EXPECT_EQ(fit.place, c.place);
+    EXPECT_EQ(fit.wholeScale, c.wholeScale);
+    EXPECT_EQ(fit.OnePixelEach(), c.onePixelEach);
+  }
+}
+
+TEST(ScreenFitting, ThePointerMapsBackWithItsFractionAndOverTheBarsToNothing) {
+  const ScreenFit oneToOne = FitScreen(800, 600, 0);
+  const ScreenFit wide = FitScreen(1920, 1080, 0);  // 1.8 times, bars 240 pixels wide
+  const ScreenFit window = FitScreen(1920, 1080, 1);
+  const struct {
+    const ScreenFit& fit;
+    int wx, wy;
+    float x, y;
+  } cases[] = {
+      {oneToOne, 0, 0, 0.0f, 0.0f},
+      {oneToOne, 799, 599, 799.0f, 599.0f},
+      {oneToOne, 123, 456, 123.0f, 456.0f},  // exactly the pixel: no fraction at one to one
+      {wide, 240, 0, 0.0f, 0.0f},            // the screen's left edge
+      {wide, 1679, 1079, 799.444444f, 599.444444f},
+      {wide, 249, 9, 5.0f, 5.0f},
+      {wide, 250, 10, 5.555556f, 5.555556f},      // a fraction of a design pixel
+      {wide, 239, 500, -0.555556f, 277.777778f},  // over the left bar
+      {wide, 1680, 500, 800.0f, 277.777778f},     // over the right bar
+      {window, 560, 240, 0.0f, 0.0f},
+      {window, 559, 839, -1.0f, 599.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "window pixel " << c.wx << "," << c.wy);
+    const PointF p = c.fit.ToDesign(c.wx, c.wy);
+    EXPECT_NEAR(p.x, c.x, 1e-4);
+    EXPECT_NEAR(p.y, c.y, 1e-4);
+  }
+  // Posted input lands where the design point is drawn, and maps back onto it.
+  for (float x : {0.0f, 5.0f, 399.0f, 799.0f}) {
+    const Point w = wide.ToWindow(x, 300.0f);
+    EXPECT_EQ(static_cast<int>(wide.ToDesign(w.x, w.y).x), static_cast<int>(x)) << x;
+  }
+}
+
+TEST(ScreenFitting, AWindowOpensAtTheLargestWholeMultipleThatFits) {
+  const struct {
+    int w, h, scale;
+  } cases[] = {{800, 600, 1},   {1024, 768, 1},  {1920, 1040, 1}, {1920, 1200, 2},
+               {2560, 1400, 2}, {3840, 2120, 3}, {640, 480, 1},   {3200, 2400, 4}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LargestWholeScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+}  // namespace
+}  // namespace zentrix

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The command line, run as a player would from a terminal: --help and --version answer without
+# a display, a wrong option is named and refused with exit code 2, and with no display to open
+# the game says why and exits with 1 at once.
+# Usage: cli.sh <game folder> <version>
+set -euo pipefail
+game="$1/zentrix"
+version="$2"
+fail() { echo "cli: FAIL: $*"; exit 1; }
+out="$(mktemp)"; err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+
+# Runs the game with no display at all; status in `status`.
+run() { status=0; env -u DISPLAY -u WAYLAND_DISPLAY timeout 5 "$game" "$@" >"$out" 2>"$err" || status=$?; }
+
+run --help
+[ "$status" = 0 ] || fail "--help exited with $status"
+head -n1 "$out" | grep -qx 'Usage: zentrix \[OPTION\]\.\.\.' || fail "--help printed: $(head -n1 "$out")"
+for option in --fullscreen --window --scale --mute --help --version; do
+  grep -q -- "$option" "$out" || fail "--help does not name $option"
+done
+[ ! -s "$err" ] || fail "--help wrote to standard error: $(cat "$err")"
+
+run --version
+[ "$status" = 0 ] || fail "--version exited with $status"
+[ "$(cat "$out")" = "zentrix $version" ] || fail "--version printed '$(cat "$out")'"
+
+for wrong in --bogus "--scale 0" "--scale" "extra"; do
+  # shellcheck disable=SC2086
+  run $wrong
+  [ "$status" = 2 ] || fail "'$wrong' exited with $status, expected 2"
+  [ ! -s "$out" ] || fail "'$wrong' wrote to standard output"
+  [ "$(wc -l <"$err")" = 2 ] || fail "'$wrong' wrote $(wc -l <"$err") lines: $(cat "$err")"
+  head -n1 "$err" | grep -q "^zentrix: " || fail "'$wrong' said: $(head -n1 "$err")"
+  tail -n1 "$err" | grep -qx "Try 'zentrix --help' for more information." || fail "'$wrong' gave no hint"
+done
+grep -q "'--bogus'" <(run --bogus; cat "$err") || fail "the refusal does not name --bogus"
+
+# No display: a clear word and exit code 1 within a second, never a game running unseen.
+started="$(date +%s%N)"
+run
+took=$(( ($(date +%s%N) - started) / 1000000 ))
+[ "$status" = 1 ] || fail "with no display the game exited with $status, expected 1"
+grep -q "^zentrix: cannot open a display: " "$err" || fail "with no display it said: $(cat "$err")"
+[ "$took" -lt 1000 ] || fail "with no display it took $took ms to give up"
+status=0
+DISPLAY=:4097 timeout 5 "$game" >"$out" 2>"$err" || status=$?
+[ "$status" = 1 ] || fail "with an unreachable display the game exited with $status, expected 1"
+grep -q "^zentrix: cannot open a display: " "$err" || fail "with an unreachable display it said: $(cat "$err")"
+echo "cli: 1 passed, 0 failed"
