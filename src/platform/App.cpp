@@ -195,8 +195,18 @@ void App::Dispatch(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE && presentation_->IsPlayWindow(e.window.windowID))
         End();
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The window system lost what was on the screen: all of it goes up again.
+        if (presentation_->IsPlayWindow(e.window.windowID)) {
+          presentation_->PresentAllNext();
+        } else {
+          for (Form* form : stack_) {
+            if (form->ownWindow)
+              compositor_->InvalidateOwnWindow(*form);
+          }
+        }
         dirty_ = true;
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
           presentation_->IsPlayWindow(e.window.windowID)) {
         presentation_->WindowResized();
@@ -273,6 +283,10 @@ void App::ShowForm(Form& form) {
     form.SetFocus(first(form));
   }
   router_->FormShown(form);
+  if (form.ownWindow)
+    compositor_->InvalidateOwnWindow(form);
+  else
+    compositor_->Invalidate(FormRect(form));
   dirty_ = true;
   UpdateActive();
   router_->Rehover(Target(), NowMicros());
@@ -284,6 +298,9 @@ void App::HideForm(Form& form) {
   if (form.ownWindow)
     presentation_->HideOwnWindow(form);
   router_->FormHidden(form);
+  // What the form covered shows what lies beneath it again.
+  if (!form.ownWindow)
+    compositor_->Invalidate(FormRect(form));
   dirty_ = true;
   UpdateActive();
 }
@@ -399,14 +416,46 @@ void App::UnregisterTimer(Timer* timer) {
 
 // --- drawing and own windows --------------------------------------------------------------
 
+void App::Invalidate() {
+  compositor_->InvalidateAll();
+  for (Form* form : stack_) {
+    if (form->ownWindow)
+      compositor_->InvalidateOwnWindow(*form);
+  }
+  dirty_ = true;
+}
+
+void App::InvalidateRect(const Form& form, const Rect& r) {
+  if (form.ownWindow) {
+    compositor_->InvalidateOwnWindow(form);
+  } else if (form.Shown()) {
+    const Rect place = FormRect(form);
+    compositor_->Invalidate(r.Offset(place.x, place.y).Intersect(place));
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
 void App::Redraw() {
-  compositor_->Compose(
+  if (fullRedraw_) {
+    Invalidate();
+    presentation_->PresentAllNext();
+  }
+  const ScreenDamage& changed = compositor_->Compose(
       stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   dirty_ = false;
-  presentation_->PresentPlayWindow(compositor_->Screen());
-  compositor_->ForEachShownOwnWindow([this](const Form& form, const Surface& raster) {
+  presentation_->PresentPlayWindow(compositor_->Screen(), changed);
+  compositor_->ForEachRepaintedOwnWindow([this](const Form& form, const Surface& raster) {
     presentation_->PresentOwnWindow(form, raster);
   });
+}
+
+Surface App::ComposeFresh() {
+  Surface fresh(compositor_->Screen().Width(), compositor_->Screen().Height());
+  compositor_->ComposeAll(
+      fresh, stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
+  return fresh;
 }
 
 const Surface& App::Composed() const {

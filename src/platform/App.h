@@ -78,12 +78,22 @@ class App {
   int TwipsPerPixelX() const { return 15; }
   int TwipsPerPixelY() const { return 15; }
 
-  // Asks for a redraw at the next opportunity.
-  void Invalidate() { dirty_ = true; }
-  // Composes every shown form into the window's raster and presents it.
+  // --- drawing: a frame costs what changed -------------------------------------------------
+  // Everything is to be painted again at the next redraw.
+  void Invalidate();
+  // The part `r` of `form` (in the form's own pixels) is to be painted again: a control that
+  // changed asks this for its own rectangle. Nothing of a form off the screen is.
+  void InvalidateRect(const Form& form, const Rect& r);
+  // Paints again what was invalidated and hands the presentation only those parts.
   void Redraw();
-  // The window's raster as last composed, in design pixels.
+  // The window's raster as last composed.
   const Surface& Composed() const;
+  // The whole window painted afresh, invalidated or not: what Composed() must equal after a
+  // Redraw. For tests.
+  Surface ComposeFresh();
+  // Every redraw paints and presents everything (true), not only what changed (false, the
+  // game's way). The pictures are the same either way; tests compare the two.
+  void SetFullRedraw(bool full) { fullRedraw_ = full; }
 
   // --- input, also used by tests to play the part of the player ----------------------------
   void PostMouseMove(int x, int y);
@@ -126,7 +136,8 @@ class App {
 
   AppOptions options_;
   bool ending_ = false;
-  bool dirty_ = true;
+  bool dirty_ = true;  // something may want painting or presenting
+  bool fullRedraw_ = false;
 
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;

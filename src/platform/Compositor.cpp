@@ -1,17 +1,27 @@
-// Painting the shown forms, the tooltip and the own windows into their rasters.
+// Painting the invalidated parts of the screen, the tooltip and the own windows into their rasters.
 #include "platform/Compositor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Form.h"
 #include "platform/Painter.h"
 
 namespace zentrix {
 
-Compositor::Compositor(int width, int height) : screen_(width, height) {}
+Compositor::Compositor(int width, int height)
+    : screen_(width, height), damage_(width, height), painted_(width, height) {}
+
+void Compositor::InvalidateOwnWindow(const Form& form) {
+  for (auto& w : ownWindows_) {
+    if (w->form == &form)
+      w->damaged = true;
+  }
+}
 
 void Compositor::PaintControl(Control& control, const Painter& painter) {
-  if (!control.visible)
+  // Nothing of a control outside the part being painted is touched, its children neither.
+  if (!control.visible || painter.Clip().Empty())
     return;
   control.Paint(painter);
   for (Control* child : control.Children()) {
@@ -20,38 +30,167 @@ void Compositor::PaintControl(Control& control, const Painter& painter) {
   }
 }
 
-void Compositor::PaintToolTip(const ToolTip& toolTip) {
+Rect Compositor::ToolTipRect(const ToolTip& toolTip) const {
   const FontSpec font = MsSansSerif();
   const int w = TextWidth(font, toolTip.text) + 8, h = FontLineHeight(font) + 4;
   const Point pointer = toolTip.pointer;
   // Below the pointer, kept on the screen: above it when there is no room below.
-  int x = std::min(pointer.x, screen_.Width() - w), y = pointer.y + 20;
+  const int x = std::min(pointer.x, screen_.Width() - w);
+  int y = pointer.y + 20;
   if (y + h > screen_.Height())
     y = pointer.y - h - 4;
-  Painter p(screen_);
-  p.FillRect({x, y, w, h}, Rgb(0, 0, 0));
-  p.FillRect({x + 1, y + 1, w - 2, h - 2}, Rgb(255, 255, 225));
-  p.Text(font, toolTip.text, Rgb(0, 0, 0), x + 4, y + 2);
+  return {x, y, w, h};
 }
 
-void Compositor::Compose(const std::vector<Form*>& stack,
-                         const std::function<Rect(const Form&)>& placeOf,
-                         const std::optional<ToolTip>& toolTip) {
-  screen_.Fill(0);
+void Compositor::PaintToolTip(const Painter& p, const ToolTip& toolTip) {
+  const Rect r = ToolTipRect(toolTip);
+  p.FillRect(r, Rgb(0, 0, 0));
+  p.FillRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, Rgb(255, 255, 225));
+  p.Text(MsSansSerif(), toolTip.text, Rgb(0, 0, 0), r.x + 4, r.y + 2);
+}
+
+namespace {
+
+// Where painting `clip` can start: a control that covers all of it with solid colour and has
+// nothing painted above it there, with its top-left corner in the window.
+struct PaintStart {
+  Control* control = nullptr;
+  Point origin;
+};
+
+// The deepest such control inside `c` (at `origin`), or `c` itself, or none.
+std::optional<PaintStart> CoverIn(Control& c, Point origin, const Rect& clip) {
+  const auto& children = c.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Control& child = **it;
+    if (!child.visible)
+      continue;
+    const Rect place = child.bounds.Offset(origin.x, origin.y);
+    if (place.Intersect(clip).Empty())
+      continue;
+    // The topmost child that reaches the clip must hold all of it for the search to go deeper.
+    if (place.Covers(clip)) {
+      if (auto start = CoverIn(child, {place.x, place.y}, clip))
+        return start;
+    }
+    break;
+  }
+  if (c.OpaqueArea().Offset(origin.x, origin.y).Covers(clip))
+    return PaintStart{&c, origin};
+  return std::nullopt;
+}
+
+// The opaque area, in the window, of the deepest control under the point (x, y) of `c` (at
+// `origin`) that has one there; empty when none has.
+Rect OpaqueUnder(Control& c, Point origin, int x, int y) {
+  const auto& children = c.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Control& child = **it;
+    const Rect place = child.bounds.Offset(origin.x, origin.y);
+    if (!child.visible || !place.Contains(x, y))
+      continue;
+    const Rect inner = OpaqueUnder(child, {place.x, place.y}, x, y);
+    if (!inner.Empty())
+      return inner;
+    break;
+  }
+  const Rect own = c.OpaqueArea().Offset(origin.x, origin.y);
+  return own.Contains(x, y) ? own : Rect{};
+}
+
+}  // namespace
+
+void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
+                           const std::function<Rect(const Form&)>& placeOf,
+                           const std::optional<ToolTip>& toolTip) {
+  // Most of what changes in play is a part of the playfield with nothing above it: only the
+  // control that covers it needs painting, not every form and panel beneath. A part that also
+  // reaches past that control (a tile over the playfield's edge) has the covered piece painted
+  // so, and only the rest in full.
+  Form* top = nullptr;
+  Rect topPlace;
+  for (auto it = stack.rbegin(); it != stack.rend() && top == nullptr; ++it) {
+    if ((*it)->ownWindow || !(*it)->Shown())
+      continue;
+    const Rect r = placeOf(**it);
+    if (!r.Intersect(clip).Empty()) {
+      top = *it;
+      topPlace = r;
+    }
+  }
+  Rect covered;
+  if (top != nullptr && topPlace.Covers(clip)) {
+    const Point middle{clip.x + clip.w / 2, clip.y + clip.h / 2};
+    covered = OpaqueUnder(*top, {topPlace.x, topPlace.y}, middle.x, middle.y).Intersect(clip);
+  }
+  std::optional<PaintStart> start;
+  if (!covered.Empty())
+    start = CoverIn(*top, {topPlace.x, topPlace.y}, covered);
+  if (start) {
+    PaintControl(*start->control, Painter(target, start->origin, covered));
+    // What is left of the clip round the covered piece: up to four strips.
+    const Rect rest[] = {
+        {clip.x, clip.y, clip.w, covered.y - clip.y},
+        {clip.x, covered.Bottom(), clip.w, clip.Bottom() - covered.Bottom()},
+        {clip.x, covered.y, covered.x - clip.x, covered.h},
+        {covered.Right(), covered.y, clip.Right() - covered.Right(), covered.h},
+    };
+    for (const Rect& strip : rest) {
+      if (!strip.Empty())
+        PaintEverything(target, strip, stack, placeOf);
+    }
+  } else {
+    PaintEverything(target, clip, stack, placeOf);
+  }
+  if (toolTip)
+    PaintToolTip(Painter(target, {0, 0}, clip), *toolTip);
+}
+
+void Compositor::PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
+                                 const std::function<Rect(const Form&)>& placeOf) {
+  Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
   for (Form* form : stack) {
     if (form->ownWindow || !form->Shown())
       continue;
     const Rect r = placeOf(*form);
-    PaintControl(*form, Painter(screen_, {r.x, r.y}, r));
+    PaintControl(*form, Painter(target, {r.x, r.y}, r.Intersect(clip)));
   }
-  if (toolTip)
-    PaintToolTip(*toolTip);
+}
+
+const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
+                                        const std::function<Rect(const Form&)>& placeOf,
+                                        const std::optional<ToolTip>& toolTip) {
+  // The tooltip is nobody's control: it is repainted where it came, went or moved.
+  const Rect toolTipNow = toolTip ? ToolTipRect(*toolTip) : Rect{};
+  if (!(toolTipNow == toolTipShown_)) {
+    damage_.Add(toolTipShown_);
+    damage_.Add(toolTipNow);
+    toolTipShown_ = toolTipNow;
+  }
+  // Swapped, not copied: composing allocates nothing.
+  std::swap(painted_, damage_);
+  damage_.Clear();
+  if (painted_.Whole()) {
+    PaintArea(screen_, {0, 0, screen_.Width(), screen_.Height()}, stack, placeOf, toolTip);
+  } else {
+    for (const Rect& r : painted_.Rects())
+      PaintArea(screen_, r, stack, placeOf, toolTip);
+  }
   for (auto& w : ownWindows_) {
-    if (!w->form->Shown())
+    w->repainted = w->damaged && w->form->Shown();
+    if (!w->repainted)
       continue;
+    w->damaged = false;
     w->raster.Fill(0);
     PaintControl(*w->form, Painter(w->raster));
   }
+  return painted_;
+}
+
+void Compositor::ComposeAll(Surface& target, const std::vector<Form*>& stack,
+                            const std::function<Rect(const Form&)>& placeOf,
+                            const std::optional<ToolTip>& toolTip) {
+  PaintArea(target, {0, 0, target.Width(), target.Height()}, stack, placeOf, toolTip);
 }
 
 void Compositor::AddOwnWindow(Form& form) {
@@ -73,10 +212,10 @@ const Surface* Compositor::OwnWindowRaster(const Form& form) const {
   return nullptr;
 }
 
-void Compositor::ForEachShownOwnWindow(
+void Compositor::ForEachRepaintedOwnWindow(
     const std::function<void(const Form&, const Surface&)>& present) const {
   for (const auto& w : ownWindows_) {
-    if (w->form->Shown())
+    if (w->repainted)
       present(*w->form, w->raster);
   }
 }

@@ -1,6 +1,7 @@
 // Composes what the player sees into rasters: the forms shown over the play window, bottom to
 // top, the tooltip above them, and each own-window form (the splash) into a raster of its own.
-// It draws only into memory; putting the rasters on a screen is the presentation's part.
+// Only what was invalidated is painted again. It draws only into memory; putting the rasters on
+// a screen is the presentation's part.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/Geometry.h"
 #include "platform/InputRouter.h"
 #include "platform/Raster.h"
+#include "platform/TileRegion.h"
 
 namespace zentrix {
 
@@ -18,35 +20,68 @@ class Control;
 class Form;
 class Painter;
 
+// The parts of the screen painted again in one go.
+using ScreenDamage = TileRegion;
+
 class Compositor {
  public:
   // The play window's raster, `width` x `height` design pixels.
   Compositor(int width, int height);
 
-  // Paints every shown form of `stack` (own windows aside) at the place `placeOf` gives it, then
-  // `toolTip`, then every shown own-window form into its raster.
-  void Compose(const std::vector<Form*>& stack, const std::function<Rect(const Form&)>& placeOf,
-               const std::optional<ToolTip>& toolTip);
+  // --- what no longer shows what it should ------------------------------------------------------
+  // A part of the screen, in design pixels.
+  void Invalidate(const Rect& r) { damage_.Add(r); }
+  void InvalidateAll() { damage_.AddWhole(); }
+  // The whole raster of an own-window form.
+  void InvalidateOwnWindow(const Form& form);
+
+  // Paints again every part of the screen invalidated since the last call, and the tooltip where
+  // it came, went or moved: the shown forms of `stack` (own windows aside) at the places
+  // `placeOf` gives them, bottom to top, then `toolTip`. Then paints every invalidated own-window
+  // form into its raster. Returns the parts of the screen painted, for the presentation.
+  const ScreenDamage& Compose(const std::vector<Form*>& stack,
+                              const std::function<Rect(const Form&)>& placeOf,
+                              const std::optional<ToolTip>& toolTip);
   // The play window's raster as last composed.
   const Surface& Screen() const { return screen_; }
+  // Paints the whole screen afresh into `target` (the screen's size), invalidated or not: what
+  // Screen() must equal after Compose, for tests to hold it against.
+  void ComposeAll(Surface& target, const std::vector<Form*>& stack,
+                  const std::function<Rect(const Form&)>& placeOf,
+                  const std::optional<ToolTip>& toolTip);
 
   // An own-window form gets a raster of its size.
   void AddOwnWindow(Form& form);
   void RemoveOwnWindow(const Form& form);
   const Surface* OwnWindowRaster(const Form& form) const;
-  // Calls `present` for every shown own-window form with its raster, in the order they were made.
-  void ForEachShownOwnWindow(const std::function<void(const Form&, const Surface&)>& present) const;
+  // Calls `present` for every shown own-window form painted by the last Compose, with its raster.
+  void ForEachRepaintedOwnWindow(
+      const std::function<void(const Form&, const Surface&)>& present) const;
 
  private:
   struct OwnRaster {
     Form* form;
     Surface raster;
+    bool damaged = true;
+    bool repainted = false;
   };
 
+  // Paints the part `clip` of the screen into `target`.
+  void PaintArea(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
+                 const std::function<Rect(const Form&)>& placeOf,
+                 const std::optional<ToolTip>& toolTip);
+  // Paints the part `clip` of the screen with every form and control there, bottom to top.
+  void PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
+                       const std::function<Rect(const Form&)>& placeOf);
   void PaintControl(Control& control, const Painter& painter);
-  void PaintToolTip(const ToolTip& toolTip);
+  // Where the tooltip is drawn, in design pixels.
+  Rect ToolTipRect(const ToolTip& toolTip) const;
+  void PaintToolTip(const Painter& painter, const ToolTip& toolTip);
 
   Surface screen_;
+  ScreenDamage damage_;
+  ScreenDamage painted_;
+  Rect toolTipShown_;  // where the tooltip was last painted; empty when none was
   std::vector<std::unique_ptr<OwnRaster>> ownWindows_;
 };
 

@@ -31,6 +31,10 @@ Form* Control::FormOf() {
   return dynamic_cast<Form*>(c);
 }
 
+const Form* Control::FormOf() const {
+  return const_cast<Control*>(this)->FormOf();
+}
+
 void Control::Paint(const Painter&) {}
 void Control::MouseMove(const MouseEvent& e) {
   if (onMouseMove)
@@ -52,23 +56,29 @@ void Control::KeyDown(int&) {}
 void Control::TextInput(std::string_view) {}
 
 void Control::Invalidate() const {
-  if (App::Exists())
-    App::Instance().Invalidate();
+  if (!App::Exists())
+    return;
+  if (const Form* form = FormOf()) {
+    const Point p = PositionInForm();
+    App::Instance().InvalidateRect(*form, {p.x, p.y, bounds.w, bounds.h});
+  }
 }
 
-Point Control::PositionInWindow() const {
-  Point p{bounds.x, bounds.y};
-  const Control* c = this;
-  while (c->parent_ != nullptr) {
-    c = c->parent_;
+Point Control::PositionInForm() const {
+  // The outermost control is the form; its own bounds hold only its size.
+  Point p;
+  for (const Control* c = this; c->parent_ != nullptr; c = c->parent_) {
     p.x += c->bounds.x;
     p.y += c->bounds.y;
   }
-  // The outermost control is the form; its bounds hold only its size.
-  p.x -= c->bounds.x;
-  p.y -= c->bounds.y;
-  if (const auto* form = dynamic_cast<const Form*>(c); form != nullptr && App::Exists()) {
-    Rect r = App::Instance().FormRect(*form);
+  return p;
+}
+
+Point Control::PositionInWindow() const {
+  Point p = PositionInForm();
+  const Form* form = FormOf();
+  if (form != nullptr && App::Exists()) {
+    const Rect r = App::Instance().FormRect(*form);
     p.x += r.x;
     p.y += r.y;
   }
@@ -105,10 +115,35 @@ void PictureBox::CreateDrawingSurface() {
 }
 
 void PictureBox::Paint(const Painter& painter) {
-  int inset = border ? kBorder : 0;
-  if (border)
+  const int inset = border ? kBorder : 0;
+  const Rect inside{inset, inset, bounds.w - 2 * inset, bounds.h - 2 * inset};
+  // A repaint inside the drawing area (nearly every one in play) has no border to draw.
+  const Point o = painter.Origin();
+  if (border && !inside.Offset(o.x, o.y).Covers(painter.Clip()))
     painter.SunkenBorder({0, 0, bounds.w, bounds.h});
-  painter.Child({inset, inset, bounds.w - 2 * inset, bounds.h - 2 * inset}).Picture(surface_, 0, 0);
+  painter.Child(inside).Picture(surface_, 0, 0);
+}
+
+void PictureBox::InvalidateDrawingArea(std::span<const Rect> changed) const {
+  const Form* form = App::Exists() ? FormOf() : nullptr;
+  if (form == nullptr)
+    return;
+  // The form and the place are looked up once for every part: a tick hands over dozens.
+  const int inset = border ? kBorder : 0;
+  const Point p = PositionInForm();
+  const Rect surface{0, 0, surface_.Width(), surface_.Height()};
+  App& app = App::Instance();
+  for (const Rect& r : changed) {
+    const Rect area = r.Intersect(surface);
+    if (!area.Empty())
+      app.InvalidateRect(*form, area.Offset(p.x + inset, p.y + inset));
+  }
+}
+
+Rect PictureBox::OpaqueArea() const {
+  const int inset = border ? kBorder : 0;
+  return Rect{inset, inset, surface_.Width(), surface_.Height()}.Intersect(
+      {inset, inset, bounds.w - 2 * inset, bounds.h - 2 * inset});
 }
 
 bool PictureBox::HitTest(int x, int y) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,7 @@ class Control {
   Control* Parent() const { return parent_; }
   const std::vector<Control*>& Children() const { return children_; }
   Form* FormOf();
+  const Form* FormOf() const;
 
   Rect bounds;  // in the parent's pixels
   bool visible = true;
@@ -59,6 +61,9 @@ class Control {
 
   // Paints the control itself; its children are painted afterwards, above it.
   virtual void Paint(const Painter& painter);
+  // The part of the control (in its own pixels) that Paint covers with solid colour, whatever
+  // lies beneath: a repaint there need not paint what is under it. None by default.
+  virtual Rect OpaqueArea() const { return {}; }
   // Whether a point in the control's own pixels belongs to it.
   virtual bool HitTest(int x, int y) const {
     return x >= 0 && y >= 0 && x < bounds.w && y < bounds.h;
@@ -73,10 +78,11 @@ class Control {
   virtual void TextInput(std::string_view text);
   virtual void FocusChanged(bool /*focused*/) {}
 
-  // Asks for a repaint of the window at the next redraw.
+  // Asks for the control's rectangle to be painted again at the next redraw.
   void Invalidate() const;
 
-  // The control's top-left corner in the window's design pixels.
+  // The control's top-left corner in its form's pixels, and in the window's design pixels.
+  Point PositionInForm() const;
   Point PositionInWindow() const;
 
  private:
@@ -96,6 +102,7 @@ class Label : public Control {
   bool wordWrap = false;
 
   void Paint(const Painter& painter) override;
+  Rect OpaqueArea() const override { return transparent ? Rect{} : Rect{0, 0, bounds.w, bounds.h}; }
 };
 
 // A frame without border, or any plain filled rectangle that holds other controls.
@@ -103,6 +110,7 @@ class Panel : public Control {
  public:
   Colour backColour = kButtonFace;
   void Paint(const Painter& painter) override;
+  Rect OpaqueArea() const override { return {0, 0, bounds.w, bounds.h}; }
 };
 
 // A picture shown at the control's top-left corner. The picture is referenced, not copied, so a
@@ -111,6 +119,11 @@ class Image : public Control {
  public:
   const Surface* picture = nullptr;
   void Paint(const Painter& painter) override;
+  Rect OpaqueArea() const override {
+    return picture != nullptr ? Rect{0, 0, picture->Width(), picture->Height()}.Intersect(
+                                    {0, 0, bounds.w, bounds.h})
+                              : Rect{};
+  }
 };
 
 // A picture box with the single sunken border; it draws its own raster inside the border.
@@ -122,10 +135,14 @@ class PictureBox : public Control {
 
   // Sizes the drawing surface to the inside of the border and fills it with `backColour`.
   void CreateDrawingSurface();
+  // The parts `changed` of the drawing surface (in its own pixels) are to be shown again.
+  void InvalidateDrawingArea(std::span<const Rect> changed) const;
   Surface& DrawingSurface() { return surface_; }
   int ScaleWidth() const { return surface_.Width(); }
 
   void Paint(const Painter& painter) override;
+  // The drawing area, which its raster covers.
+  Rect OpaqueArea() const override;
   // Only the drawing area inside the border takes the mouse; events carry its coordinates.
   bool HitTest(int x, int y) const override;
   void MouseMove(const MouseEvent& e) override;
@@ -165,6 +182,7 @@ class TextBox : public Control {
 
   bool AcceptsFocus() const override { return enabled && visible; }
   void Paint(const Painter& painter) override;
+  Rect OpaqueArea() const override { return {0, 0, bounds.w, bounds.h}; }
   void KeyDown(int& keyCode) override;
   void TextInput(std::string_view text) override;
   void MouseDown(const MouseEvent& e) override;

@@ -48,6 +48,7 @@ class Form : public Control {
   virtual void OnKeyDown(int& /*keyCode*/) {}
 
   void Paint(const Painter& painter) override;
+  Rect OpaqueArea() const override { return {0, 0, bounds.w, bounds.h}; }
 
  private:
   friend class App;

@@ -22,6 +22,10 @@ struct Rect {
     return px >= x && py >= y && px < x + w && py < y + h;
   }
   constexpr bool Empty() const { return w <= 0 || h <= 0; }
+  // Whether all of `o` lies inside.
+  constexpr bool Covers(const Rect& o) const {
+    return o.x >= x && o.y >= y && o.Right() <= Right() && o.Bottom() <= Bottom();
+  }
   constexpr Rect Offset(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
   constexpr Rect Intersect(const Rect& o) const {
     int l = std::max(x, o.x), t = std::max(y, o.y);

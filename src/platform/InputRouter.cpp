@@ -53,16 +53,6 @@ Control* ControlAt(const InputTarget& top, float x, float y, Point& local) {
   return HitTest(*top.form, px - top.rect.x, py - top.rect.y, local);
 }
 
-// A control's top-left corner in its form's pixels (the form's own bounds hold only its size).
-Point PositionInForm(const Control& control) {
-  Point p;
-  for (const Control* c = &control; c->Parent() != nullptr; c = c->Parent()) {
-    p.x += c->bounds.x;
-    p.y += c->bounds.y;
-  }
-  return p;
-}
-
 }  // namespace
 
 bool InputRouter::UpdateHover(const InputTarget& top, float x, float y, int64_t nowMicros) {
@@ -127,7 +117,7 @@ bool InputRouter::Route(Kind kind, const InputTarget& top, float x, float y, int
   e.shift = shift;
   if (target != nullptr) {
     // In the control's own pixels, with the point's fraction: steering takes x as it comes.
-    const Point p = PositionInForm(*target);
+    const Point p = target->PositionInForm();
     e.x = x - static_cast<float>(top.rect.x + p.x);
     e.y = y - static_cast<float>(top.rect.y + p.y);
   }

@@ -32,10 +32,14 @@ void Painter::Span(int y, int x0, int x1, Pixel pixel) const {
 }
 
 void Painter::FillRect(const Rect& r, Colour colour) const {
-  Rect t = r.Offset(origin_.x, origin_.y);
-  Pixel p = ToPixel(colour);
+  // Only the rows and columns inside the clip are visited: a repaint of a small part of the
+  // screen costs that part, however large the rectangle asked for.
+  const Rect t = r.Offset(origin_.x, origin_.y).Intersect(clip_);
+  if (t.Empty())
+    return;
+  const Pixel p = ToPixel(colour);
   for (int y = t.y; y < t.Bottom(); ++y)
-    Span(y, t.x, t.Right(), p);
+    std::fill_n(target_->Row(y) + t.x, t.w, p);
 }
 
 namespace {
@@ -68,7 +72,10 @@ void Painter::RoundRect(const Rect& r, int radius, Colour fill, Colour border,
   Rect inner{t.x + bw, t.y + bw, t.w - 2 * bw, t.h - 2 * bw};
   int innerRadius = std::max(0, radius - bw);
   Pixel borderPixel = ToPixel(border), fillPixel = ToPixel(fill);
-  for (int row = 0; row < t.h; ++row) {
+  // The rows inside the clip only.
+  const int firstRow = std::max(0, clip_.y - t.y);
+  const int lastRow = std::min(t.h, clip_.Bottom() - t.y);
+  for (int row = firstRow; row < lastRow; ++row) {
     int y = t.y + row;
     int inset = CornerInset(row, t.h, radius);
     int x0 = t.x + inset, x1 = t.Right() - inset;

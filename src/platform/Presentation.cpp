@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Form.h"
 #include "platform/WindowShape.h"
@@ -57,6 +58,7 @@ Presentation::Presentation(const PresentationOptions& options) : options_(option
   if (!options_.headless)
     SDL_SetWindowMinimumSize(window_, 160, 120);
   Refit();
+  updates_.reserve(257);
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
 }
@@ -93,7 +95,7 @@ void Presentation::Refit() {
   if (!options_.headless)
     SDL_GetWindowSize(window_, &w, &h);
   fit_ = FitScreen(w, h, options_.headless ? 1 : options_.scale);
-  barsDue_ = true;
+  allDue_ = true;
   if (options_.headless)
     return;
   // One design pixel per window pixel needs no GPU at all; anything else scales through one.
@@ -211,16 +213,17 @@ void Presentation::ToggleFullScreen() {
   Refit();
 }
 
-void Presentation::PresentPlayWindow(const Surface& composed) {
-  if (options_.headless || !playShown_)
+void Presentation::PresentPlayWindow(const Surface& composed, const ScreenDamage& changed) {
+  if (options_.headless || !playShown_ || (changed.Empty() && !allDue_))
     return;
   if (renderer_ != nullptr)
-    PresentThroughRenderer(composed);
+    PresentThroughRenderer(composed, changed);
   else
-    PresentThroughSurface(composed);
+    PresentThroughSurface(composed, changed);
+  allDue_ = false;
 }
 
-void Presentation::PresentThroughSurface(const Surface& composed) {
+void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDamage& changed) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr)
     return;
@@ -234,21 +237,57 @@ void Presentation::PresentThroughSurface(const Surface& composed) {
     if (composedView_ == nullptr)
       return;
   }
-  SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
-  if (barsDue_)
-    SDL_FillRect(target, nullptr, 0);
-  SDL_BlitSurface(composedView_, nullptr, target, &place);
-  if (barsDue_) {
-    SDL_UpdateWindowSurface(window_);
-    barsDue_ = false;
-  } else {
-    // SDL has clipped `place` to the window.
-    SDL_UpdateWindowSurfaceRects(window_, &place, 1);
+  if (allDue_ || changed.Whole()) {
+    if (allDue_)
+      SDL_FillRect(target, nullptr, 0);  // the bars
+    SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
+    SDL_BlitSurface(composedView_, nullptr, target, &place);
+    if (allDue_)
+      SDL_UpdateWindowSurface(window_);
+    else
+      SDL_UpdateWindowSurfaceRects(window_, &place, 1);  // SDL has clipped it to the window
+    return;
   }
+  // One design pixel per window pixel here: each changed part goes up where it lies, row by
+  // row straight into the window's pixels when they are laid out as the game's are.
+  const bool sameLayout =
+      target->format->format == SDL_PIXELFORMAT_RGB888 && SDL_MUSTLOCK(target) == SDL_FALSE;
+  const Rect window{0, 0, target->w, target->h};
+  updates_.clear();
+  for (const Rect& r : changed.Rects()) {
+    const Rect to = Rect{fit_.place.x + r.x, fit_.place.y + r.y, r.w, r.h}.Intersect(window);
+    if (to.Empty())
+      continue;
+    if (sameLayout) {
+      const int fromX = to.x - fit_.place.x, fromY = to.y - fit_.place.y;
+      for (int row = 0; row < to.h; ++row) {
+        auto* out = reinterpret_cast<Pixel*>(static_cast<uint8_t*>(target->pixels) +
+                                             static_cast<size_t>(to.y + row) * target->pitch) +
+                    to.x;
+        std::memcpy(out, composed.Row(fromY + row) + fromX,
+                    static_cast<size_t>(to.w) * sizeof(Pixel));
+      }
+    } else {
+      SDL_Rect from{to.x - fit_.place.x, to.y - fit_.place.y, to.w, to.h};
+      SDL_Rect into{to.x, to.y, to.w, to.h};
+      SDL_BlitSurface(composedView_, &from, target, &into);
+    }
+    updates_.push_back({to.x, to.y, to.w, to.h});
+  }
+  if (!updates_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
 }
 
-void Presentation::PresentThroughRenderer(const Surface& composed) {
-  SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Width() * 4);
+void Presentation::PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed) {
+  // Only the changed parts go into the texture; the scaling itself is the GPU's, done whole.
+  if (allDue_ || changed.Whole()) {
+    SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Width() * 4);
+  } else {
+    for (const Rect& r : changed.Rects()) {
+      const SDL_Rect area{r.x, r.y, r.w, r.h};
+      SDL_UpdateTexture(screenTexture_, &area, composed.Row(r.y) + r.x, composed.Width() * 4);
+    }
+  }
   const SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
   if (sharp_ != nullptr) {
     // Nearest pixel up to the whole multiple, then smoothed down to the place.

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Compositor.h"
 #include "platform/Control.h"
 #include "platform/Geometry.h"
 #include "platform/Raster.h"
 #include "platform/ScreenFit.h"
 
 struct SDL_Cursor;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -65,8 +67,11 @@ class Presentation {
   void ToggleFullScreen();
   bool FullScreen() const { return !windowed_; }
 
-  // Shows the composed design screen in the play window, once it is shown.
-  void PresentPlayWindow(const Surface& composed);
+  // Shows the parts `changed` of the composed design screen in the play window, once it is
+  // shown; all of it when the window needs it all (new, resized, uncovered).
+  void PresentPlayWindow(const Surface& composed, const ScreenDamage& changed);
+  // The next present puts all of the screen up, whatever changed.
+  void PresentAllNext() { allDue_ = true; }
   void SetCursor(Cursor cursor);
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
@@ -103,8 +108,8 @@ class Presentation {
   void Refit();
   bool MakeRenderer();
   void DropRenderer();
-  void PresentThroughSurface(const Surface& composed);
-  void PresentThroughRenderer(const Surface& composed);
+  void PresentThroughSurface(const Surface& composed, const ScreenDamage& changed);
+  void PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed);
 
   PresentationOptions options_;
   SDL_Window* window_ = nullptr;
@@ -122,7 +127,9 @@ class Presentation {
   int sharpScale_ = 0;
   SDL_Surface* composedView_ = nullptr;  // the composed raster, seen as an SDL surface
   const Pixel* composedPixels_ = nullptr;
-  bool barsDue_ = true;  // the bars around the screen need painting black
+  bool allDue_ = true;  // the whole window, bars and all, is to be put up at the next present
+  // The window's rectangles handed to SDL at one present.
+  std::vector<SDL_Rect> updates_;
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};
   Cursor currentCursor_ = Cursor::Arrow;
   std::vector<OwnWindow> ownWindows_;

@@ -12,8 +12,9 @@ void PlayForm::FrameTick() {
 
   ShowShieldsCounter();
   ClearBackBuffer();
-  drawnLastTick_.Clear();
-  std::swap(drawnLastTick_, drawnThisTick_);
+  // Last tick's region becomes "last"; the older one is emptied to be this tick's.
+  thisTick_ ^= 1;
+  DrawnThisTick().Clear();
   MoveStars(draws_);
   if (UpdateShip(draws_)) {
     // The game is lost. The Debrief is modal: this tick waits here until it closes, then runs
@@ -43,11 +44,11 @@ void PlayForm::FrameTick() {
 
 // Copies the parts of `region` from `src` to `dst`, both at (0, 0).
 void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
-  if (region.WholeFrame()) {
+  if (region.Whole()) {
     CopyFrame(dst, src);
     return;
   }
-  for (const DrawRect& r : region.Rects())
+  for (const Rect& r : region.Rects())
     Blit(dst, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
 }
 
@@ -55,8 +56,8 @@ void PlayForm::ClearBackBuffer() {
   // Outside what the last tick drew the back buffer still holds the backdrop, so restoring those
   // parts leaves exactly what a copy of the whole backdrop would.
   if (fullFrames_)
-    drawnThisTick_.AddWholeFrame();
-  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, drawnThisTick_);
+    DrawnThisTick().AddWhole();
+  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, DrawnThisTick());
 }
 
 void PlayForm::DrawReported() {
@@ -64,7 +65,7 @@ void PlayForm::DrawReported() {
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
     DrawSprite(surfaces_, draws_[drawn_]);
-    drawnThisTick_.Add(draws_[drawn_].Dest());
+    DrawnThisTick().Add(draws_[drawn_].Dest());
   }
 }
 
@@ -75,14 +76,25 @@ void PlayForm::PresentFrame() {
   // area inside the border is a little smaller than the frame and clips its right and bottom
   // edges.
   if (fullFrames_)
-    drawnThisTick_.AddWholeFrame();
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, drawnLastTick_);
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, drawnThisTick_);
-  Picture1.Invalidate();
+    DrawnThisTick().AddWhole();
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnLastTick());
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnThisTick());
+  // The screen shows again only what changed on the playfield.
+  ShowOnScreen(DrawnLastTick());
+  ShowOnScreen(DrawnThisTick());
+}
+
+void PlayForm::ShowOnScreen(const FrameRegion& region) const {
+  if (region.Whole()) {
+    const Rect all = region.Bounds();
+    Picture1.InvalidateDrawingArea({&all, 1});
+    return;
+  }
+  Picture1.InvalidateDrawingArea(region.Rects());
 }
 
 void PlayForm::RedrawWholeFrame() {
-  drawnThisTick_.AddWholeFrame();
+  DrawnThisTick().AddWhole();
 }
 
 }  // namespace zentrix

@@ -224,6 +224,9 @@ void PlayForm::ReleaseSurfaces() {
 void PlayHost::SetSideText(int index, std::string_view text) {
   // Captions are short numbers: assigning keeps the label's storage, so a tick allocates nothing.
   Label& label = form_.SideText[static_cast<size_t>(index)];
+  // The shields counter is written every tick; the screen repaints it only when it changes.
+  if (label.caption == text)
+    return;
   label.caption.assign(text);
   label.Invalidate();
 }

@@ -103,6 +103,8 @@ class PlayForm : public Form {
   // Draws the sprites the rules have reported since the last call.
   void DrawReported();
   void PresentFrame();
+  // Asks the screen to show the parts `region` of the playfield again.
+  void ShowOnScreen(const FrameRegion& region) const;
 
   // The sheet pictures the surfaces are filled from, by sheet; null where a file is missing.
   struct SheetPictures {
@@ -122,8 +124,11 @@ class PlayForm : public Form {
   int drawn_ = 0;  // how many of draws_ are on BackBuffer
   // What this tick has drawn on the back buffer so far, and what the last one drew: the parts
   // the next tick restores from the backdrop, and the parts presented to the playfield.
-  FrameRegion drawnThisTick_;
-  FrameRegion drawnLastTick_;
+  // Two regions taking turns, so moving on a tick copies nothing.
+  std::array<FrameRegion, 2> drawnRegions_;
+  int thisTick_ = 0;
+  FrameRegion& DrawnThisTick() { return drawnRegions_[static_cast<size_t>(thisTick_)]; }
+  FrameRegion& DrawnLastTick() { return drawnRegions_[static_cast<size_t>(thisTick_ ^ 1)]; }
   bool fullFrames_ = false;
 };
 

@@ -119,6 +119,14 @@ void GroovyLabel::Paint(const Painter& painter) {
   painter.Text(label1_.font, label1_.caption, label1_.textColour, x, label1_.PixelTop());
 }
 
+Rect GroovyLabel::OpaqueArea() const {
+  // The shape fills the control once laid out, as Paint lays it out.
+  if (!shape1_.visible || bounds.w <= 0 || bounds.h <= 0)
+    return {};
+  const int radius = CornerRadius(bounds.w, bounds.h);
+  return {0, radius, bounds.w, bounds.h - 2 * radius};
+}
+
 void GroovyLabel::MouseMove(const MouseEvent& e) {
   // The loop already keeps events from disabled controls; a direct call is held to that too.
   if (!enabled)

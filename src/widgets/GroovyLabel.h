@@ -112,6 +112,8 @@ class GroovyLabel : public Control {
 
   // --- the platform's side ------------------------------------------------------------------
   void Paint(const Painter& painter) override;
+  // The rounded rectangle's band between its corners.
+  Rect OpaqueArea() const override;
   void MouseMove(const MouseEvent& e) override;
   void Click() override;
 

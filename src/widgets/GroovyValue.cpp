@@ -34,6 +34,7 @@ void GroovyValue::SetMax(int32_t newMax) {
 }
 
 void GroovyValue::SetValue(int32_t newVal) {
+  const RoundedShape before = shape1_;
   // The lower bound first, so a Min above Max (possible only through stored settings) ends at Max.
   value_ = newVal;
   if (value_ < min_)
@@ -60,7 +61,10 @@ void GroovyValue::SetValue(int32_t newVal) {
   workingGreen_ = std::max(static_cast<int>(green), 50);
   shape1_.border = Rgb(workingRed_ - 50, workingGreen_ - 50, 0);
   Layout();
-  Invalidate();
+  // The tick sets the value every time; the screen repaints the bar only when it looks
+  // different.
+  if (!(shape1_ == before))
+    Invalidate();
 }
 
 void GroovyValue::SetTemplate(bool newTemplate) {
@@ -97,6 +101,14 @@ void GroovyValue::Layout() {
 void GroovyValue::LayOutIfResized() {
   if (bounds.w != laidOutWidth_ || bounds.h != laidOutHeight_)
     Layout();
+}
+
+Rect GroovyValue::OpaqueArea() const {
+  // The trough fills the control once laid out, as Paint lays it out.
+  if (!shape2_.visible || bounds.w <= 0 || bounds.h <= 0)
+    return {};
+  const int radius = CornerRadius(bounds.w, bounds.h);
+  return {0, radius, bounds.w, bounds.h - 2 * radius};
 }
 
 void GroovyValue::Paint(const Painter& painter) {

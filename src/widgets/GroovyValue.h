@@ -69,6 +69,8 @@ class GroovyValue : public Control {
   const std::array<int16_t, kRampSize>& GreenRamp() const { return greenRamp_; }
 
   void Paint(const Painter& painter) override;
+  // The trough's band between its corners, when the trough shows.
+  Rect OpaqueArea() const override;
 
  private:
   void BuildRamps();

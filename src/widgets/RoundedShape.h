@@ -14,6 +14,8 @@ struct RoundedShape {
   int borderWidth = 20;  // drawn inside `rect`
   bool visible = true;
 
+  bool operator==(const RoundedShape&) const = default;
+
   // The corners outside the curve keep whatever is behind the widget.
   void Paint(const Painter& painter) const {
     if (visible)

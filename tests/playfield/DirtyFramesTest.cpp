@@ -12,6 +12,7 @@
 
 #include "game/GameState.h"
 #include "game/Rules.h"
+#include "platform/App.h"
 #include "platform/Control.h"
 #include "platform/Files.h"
 #include "playfield/PlayForm.h"
@@ -36,6 +37,7 @@ uint64_t Fingerprint(const Surface& s) {
 struct Frame {
   uint64_t backBuffer;
   uint64_t playfield;
+  uint64_t screen;  // the composed window
   bool operator==(const Frame&) const = default;
 };
 
@@ -79,10 +81,15 @@ class DirtyFrames : public ::testing::Test {
     DestroyPlayWindow();
     PlayForm& play = PlayWindow();
     play.MakeSurfaces();
+    play.Show();
     ScopedFakeHost host;  // a fresh Game and the same dice every run
     play.SetFullFrames(fullFrames);
+    App& app = headless->app();
+    app.SetFullRedraw(fullFrames);
     play.Timer1.SetEnabled(true);  // steering and firing cost as in play; the loop never runs it
     PlayedGame run;
+    // The Debrief's own screen is tested elsewhere; here the tick goes straight on, as after a
+    // click on its continue button.
     play.showDebrief = [&] {
       if (Game.WaveCleared == kTrue) {
         ++run.cleared;
@@ -117,8 +124,10 @@ class DirtyFrames : public ::testing::Test {
         Game.Power = -100000;
       }
       play.FrameTick();
-      run.frames.push_back(
-          {Fingerprint(play.Surfaces().BackBuffer), Fingerprint(play.Picture1.DrawingSurface())});
+      app.Redraw();
+      run.frames.push_back({Fingerprint(play.Surfaces().BackBuffer),
+                            Fingerprint(play.Picture1.DrawingSurface()),
+                            Fingerprint(app.Composed())});
     }
     return run;
   }
@@ -141,6 +150,7 @@ TEST_F(DirtyFrames, EveryFrameIsTheFullClearAndFullCopyPicture) {
   for (size_t i = 0; i < full.frames.size(); ++i) {
     ASSERT_EQ(moved.frames[i].backBuffer, full.frames[i].backBuffer) << "back buffer, tick " << i;
     ASSERT_EQ(moved.frames[i].playfield, full.frames[i].playfield) << "playfield, tick " << i;
+    ASSERT_EQ(moved.frames[i].screen, full.frames[i].screen) << "composed screen, tick " << i;
   }
 }
 

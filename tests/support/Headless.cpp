@@ -13,7 +13,7 @@ const std::string& GameFolder() {
   return folder;
 }
 
-Headless::Headless() {
+Headless::Headless(bool presenting) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SetProgramFolder(GameFolder());
@@ -28,7 +28,8 @@ Headless::Headless() {
     return true;
   });
   options.exitProcessOnEnd = false;
-  options.headless = true;
+  options.headless = !presenting;
+  options.scale = 1;
   app_ = std::make_unique<App>(options);
 }
 

@@ -16,7 +16,10 @@ namespace zentrix::test {
 // do; when the script is used up the program ends and Run returns.
 class Headless {
  public:
-  Headless();
+  // `presenting`: the game's own presentation on SDL's dummy video driver, one design pixel per
+  // window pixel, so a redraw hands its pixels to SDL as in the game (the benchmarks measure
+  // that); otherwise nothing is presented at all.
+  explicit Headless(bool presenting = false);
   ~Headless();
 
   App& app() { return *app_; }

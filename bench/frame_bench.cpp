@@ -1,0 +1,100 @@
+// What a frame costs, whole: the frame tick, the screen repainting what changed and the hand-off
+// of those pixels to SDL, at small and huge waves; each measured in the same loop as one plain
+// copy of a 699 x 467 frame and reported also as a ratio to that copy.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "game/Rules.h"
+#include "platform/App.h"
+#include "playfield/PlayForm.h"
+#include "support/Headless.h"
+
+namespace zentrix {
+namespace {
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// The real play window shown on a presenting App, its surfaces made, a game under way at `wave`
+// with its aliens half-way down (the tick draws the most then).
+struct PlayedFrames {
+  explicit PlayedFrames(int wave) {
+    headless = std::make_unique<test::Headless>(/*presenting=*/true);
+    form = &PlayWindow();
+    form->MakeSurfaces();
+    form->Show();
+    form->showDebrief = [] {};
+    Game = GameState{};
+    NewGame();
+    if (wave > 0) {
+      Game.Wave = Variant::Int(static_cast<int16_t>(wave - 1));
+      NextWave();
+    }
+    Game.Shields = 10;
+    for (int i = 0; i < 150; ++i)
+      Frame(i);
+    start = Game;
+  }
+  ~PlayedFrames() {
+    DestroyPlayWindow();
+    headless.reset();
+  }
+  // One frame as the game runs it: the pointer steering, the tick, the redraw.
+  void Frame(int i) {
+    MouseEvent move;
+    move.x = static_cast<float>(200 + (i * 7) % 300);
+    form->Picture1_MouseMove(move);
+    form->FrameTick();
+    headless->app().Redraw();
+  }
+  std::unique_ptr<test::Headless> headless;
+  PlayForm* form = nullptr;
+  GameState start;
+};
+
+void BM_Frame(benchmark::State& state) {
+  PlayedFrames frames(static_cast<int>(state.range(0)));
+  std::vector<uint32_t> from(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0x00102030u);
+  std::vector<uint32_t> to(from.size());
+  double frameNs = 0, copyNs = 0;
+  int64_t count = 0;
+  int tick = 0;
+  for (auto _ : state) {
+    const double t0 = ThreadCpuNs();
+    frames.Frame(tick);
+    const double t1 = ThreadCpuNs();
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    const double t2 = ThreadCpuNs();
+    frameNs += t1 - t0;
+    copyNs += t2 - t1;
+    ++count;
+    // The aliens would run out and the wave start again; keep them mid-descent instead.
+    if (++tick == 100) {
+      state.PauseTiming();
+      Game = frames.start;
+      tick = 0;
+      state.ResumeTiming();
+    }
+  }
+  if (count > 0 && copyNs > 0) {
+    state.counters["frame_us"] = frameNs / static_cast<double>(count) / 1000.0;
+    state.counters["copy_us"] = copyNs / static_cast<double>(count) / 1000.0;
+    state.counters["ratio"] = frameNs / copyNs;
+  }
+}
+BENCHMARK(BM_Frame)->ArgName("wave")->Arg(0)->Arg(100)->Arg(998)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zentrix
+
+BENCHMARK_MAIN();
