@@ -126,9 +126,13 @@ void App::RunUntil(const std::function<bool()>& done) {
     FireTimers();
     if (ending_ || done())
       break;
-    // Off the screen there is no one to show a picture to; tests compose when they look.
-    if (dirty_ && presentation_->OnScreen())
+    // Off the screen there is no one to show a picture to; tests compose when they look. On it,
+    // at most one picture per timer period: the mouse moves faster than anything is drawn, and
+    // each picture costs the whole scaled screen when the window is scaled.
+    if (dirty_ && presentation_->OnScreen() && NowMicros() >= NextPresentMicros()) {
       Redraw();
+      lastPresent_ = NowMicros();
+    }
     if (!handled && !TimerCanFire())
       Idle();
   }
@@ -168,6 +172,10 @@ void App::FireTimers() {
   }
 }
 
+int64_t App::NextPresentMicros() const {
+  return lastPresent_ + Timer::kMinimumPeriodMicros;
+}
+
 void App::Idle() {
   // Input posted while the timers ran is handled before any waiting.
   if (!InputQueueEmpty())
@@ -179,6 +187,8 @@ void App::Idle() {
       wake = std::min(wake, t->DueMicros());
   }
   wake = std::min(wake, router_->ToolTipDueMicros());
+  if (dirty_ && presentation_->OnScreen())
+    wake = std::min(wake, NextPresentMicros());
   if (!clock_->Idle(wake)) {
     End();
     return;

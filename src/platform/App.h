@@ -130,6 +130,8 @@ class App {
   void FireTimers();
   bool TimerCanFire() const;
   void Idle();
+  // When the next picture may go up.
+  int64_t NextPresentMicros() const;
   void UpdateActive();
   Form* InputForm() const;
   InputTarget Target() const;
@@ -138,6 +140,7 @@ class App {
   bool ending_ = false;
   bool dirty_ = true;  // something may want painting or presenting
   bool fullRedraw_ = false;
+  int64_t lastPresent_ = INT64_MIN / 2;
 
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;

@@ -290,9 +290,19 @@ void Presentation::PresentThroughRenderer(const Surface& composed, const ScreenD
   }
   const SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
   if (sharp_ != nullptr) {
-    // Nearest pixel up to the whole multiple, then smoothed down to the place.
+    // Nearest pixel up to the whole multiple, kept from picture to picture so only the changed
+    // parts are blown up again; then all of it smoothed down to the place.
     SDL_SetRenderTarget(renderer_, sharp_);
-    SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
+    if (allDue_ || changed.Whole()) {
+      SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
+    } else {
+      const int k = sharpScale_;
+      for (const Rect& r : changed.Rects()) {
+        const SDL_Rect from{r.x, r.y, r.w, r.h};
+        const SDL_Rect to{r.x * k, r.y * k, r.w * k, r.h * k};
+        SDL_RenderCopy(renderer_, screenTexture_, &from, &to);
+      }
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
