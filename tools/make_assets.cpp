@@ -151,11 +151,12 @@ bool WriteContactSheet(const std::vector<Entry>& all, const std::string& path) {
         if (src.Width() > 0 &&
             cairo_image_surface_get_format(src.Surface()) == CAIRO_FORMAT_ARGB32) {
           // Premultiplied over the grey: show transparency as the background.
-          const uint32_t a = reinterpret_cast<const uint32_t*>(
-                                 cairo_image_surface_get_data(src.Surface()) +
-                                 (sy + py / zoom) * cairo_image_surface_get_stride(
-                                                        src.Surface()))[sx + px / zoom] >>
-                             24;
+          const uint32_t a =
+              reinterpret_cast<const uint32_t*>(
+                  cairo_image_surface_get_data(src.Surface()) +
+                  static_cast<ptrdiff_t>(sy + py / zoom) *
+                      cairo_image_surface_get_stride(src.Surface()))[sx + px / zoom] >>
+              24;
           const Rgb grey = contact.Get(dx + px, dy + py);
           colour = Rgb{static_cast<uint8_t>(colour.r + grey.r * (255 - a) / 255),
                        static_cast<uint8_t>(colour.g + grey.g * (255 - a) / 255),
@@ -207,14 +208,13 @@ int Run(int argc, char** argv) {
   bool usage = argc < 2;
   for (int i = 2; i < argc && !usage; i += 2) {
     const std::string option = argv[i];
-    if (i + 1 >= argc) {
-      usage = true;
-    } else if (option == "--icons") {
+    const bool hasValue = i + 1 < argc;
+    if (hasValue && option == "--icons") {
       iconFolder = argv[i + 1];
-    } else if (option == "--contact-sheet") {
+    } else if (hasValue && option == "--contact-sheet") {
       contactSheet = argv[i + 1];
     } else {
-      usage = true;
+      usage = true;  // an unknown option, or one without its value
     }
   }
   if (usage) {

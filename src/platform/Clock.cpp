@@ -11,7 +11,7 @@ RealClock::RealClock() : counterStart_(SDL_GetPerformanceCounter()) {}
 
 int64_t RealClock::NowMicros() const {
   const uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
-  return static_cast<int64_t>(ticks * 1000000.0 /
+  return static_cast<int64_t>(static_cast<double>(ticks) * 1000000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 

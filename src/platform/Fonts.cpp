@@ -21,7 +21,8 @@ struct FontKey {
   FontFamily family;
   int pixels;
   bool bold;
-  auto operator<=>(const FontKey&) const = default;
+  // The check mistakes the defaulted comparison's literal 0 for a null pointer.
+  auto operator<=>(const FontKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // What fontconfig offers for a family: the family it picked and that family's file.

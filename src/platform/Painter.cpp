@@ -120,8 +120,10 @@ void Painter::Text(const FontSpec& font, std::string_view text, Colour colour, i
       int a = cov[px - tx];
       if (a == 0)
         continue;
-      Pixel d = row[px];
-      int dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+      const Pixel d = row[px];
+      int dr = static_cast<int>((d >> 16) & 0xFF);
+      int dg = static_cast<int>((d >> 8) & 0xFF);
+      int db = static_cast<int>(d & 0xFF);
       dr += (r - dr) * a / 255;
       dg += (g - dg) * a / 255;
       db += (b - db) * a / 255;

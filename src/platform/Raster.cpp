@@ -320,10 +320,11 @@ bool SavePicture(const Surface& surface, const std::string& path) {
   for (int y = 0; y < surface.Height(); ++y) {
     auto* out = static_cast<uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * rgb->pitch;
     for (int x = 0; x < surface.Width(); ++x) {
-      Pixel p = surface.At(x, y);
-      out[3 * x] = static_cast<uint8_t>(p >> 16);
-      out[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-      out[3 * x + 2] = static_cast<uint8_t>(p);
+      const Pixel p = surface.At(x, y);
+      uint8_t* rgb24 = out + static_cast<ptrdiff_t>(x) * 3;
+      rgb24[0] = static_cast<uint8_t>(p >> 16);
+      rgb24[1] = static_cast<uint8_t>(p >> 8);
+      rgb24[2] = static_cast<uint8_t>(p);
     }
   }
   SDL_UnlockSurface(rgb);

@@ -28,11 +28,13 @@ Region SaucerEllipse(int left, int top, int right, int bottom, float scaleX, flo
   const float perPixelY = static_cast<float>(app.TwipsPerPixelY());
   auto x = [&](int pixels) {
     const float scale = pixels == 0 ? 1.0f : scaleX;
-    return RoundToInt32(static_cast<float>(pixels * 15) * scale / perPixelX + offsetX);
+    return RoundToInt32(static_cast<float>(pixels * 15) * scale / perPixelX +
+                        static_cast<float>(offsetX));
   };
   auto y = [&](int pixels) {
     const float scale = pixels == 0 ? 1.0f : scaleY;
-    return RoundToInt32(static_cast<float>(pixels * 15) * scale / perPixelY + offsetY);
+    return RoundToInt32(static_cast<float>(pixels * 15) * scale / perPixelY +
+                        static_cast<float>(offsetY));
   };
   return Region::Ellipse(x(left), y(top), x(right), y(bottom));
 }

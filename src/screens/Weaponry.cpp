@@ -97,7 +97,7 @@ void Weaponry::OnLoad() {
   // Every item starts with its own picture, the side panel's icon of the same upgrade.
   PlayForm& play = PlayWindow();
   for (int i = 0; i < kShopItemCount; ++i) {
-    sideicon[static_cast<size_t>(i)].picture = play.SideIcon[static_cast<size_t>(i + 3)].picture;
+    sideicon[static_cast<size_t>(i)].picture = play.SideIcon[static_cast<size_t>(i) + 3].picture;
   }
   // A copy of its own: a crossed-out icon is known by holding this very picture.
   const Surface* unavailable = LoadPictures();

@@ -35,8 +35,8 @@ void ResetOtherButtons(Buttons& buttons, int index) {
 // Either handler may be empty.
 template <std::ranges::random_access_range Buttons>
 requires std::derived_from<std::ranges::range_value_t<Buttons>, GroovyLabel>
-void WireButtons(Buttons& buttons, std::function<void(int)> click,
-                 std::function<void(int, const MouseEvent&)> mouseMove) {
+void WireButtons(Buttons& buttons, const std::function<void(int)>& click,
+                 const std::function<void(int, const MouseEvent&)>& mouseMove) {
   const int count = static_cast<int>(std::ranges::size(buttons));
   for (int i = 0; i < count; ++i) {
     GroovyLabel& button = buttons[static_cast<size_t>(i)];
