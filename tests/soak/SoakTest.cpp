@@ -16,6 +16,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/Rules.h"
 #include "platform/App.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -33,12 +34,16 @@
 #include "screens/Splash.h"
 #include "screens/Weaponry.h"
 #include "start/Wiring.h"
+#include "support/GameInvariants.h"
 #include "support/Headless.h"
 
 namespace zentrix {
 namespace {
 
 namespace fs = std::filesystem;
+using test::At;
+using test::CheckPlayedState;
+using test::Describe;
 using test::Headless;
 
 constexpr int64_t kTickTarget = 200000;
@@ -123,19 +128,12 @@ class SoakTest : public ::testing::Test {
   void MoveNow(const Control& c, int x, int y) { h().PostMove(c, x, y); }
 
   // --- the invariants -------------------------------------------------------------------------
-  // Where the check runs: after a whole tick, between ticks (after input), or inside a tick that
-  // waits on a dialog (only what holds at any point of a tick).
-  enum class At { AfterTick, BetweenTicks, MidTick };
-
+  // Only the first violation is kept: the script stops at the next step and the run ends.
   void Violate(const std::string& what) {
     if (!failure.empty())
       return;
     std::ostringstream out;
-    out << "tick " << stats.ticks << " ("
-        << (where == At::AfterTick ? "after the tick"
-            : where == At::MidTick ? "mid-tick"
-                                   : "between ticks")
-        << "): " << what;
+    out << "tick " << stats.ticks << " (" << Describe(where) << "): " << what;
     failure = out.str();
   }
 
@@ -148,12 +146,6 @@ class SoakTest : public ::testing::Test {
     }
   }
 
-  void IsBool(const char* name, int16_t value) {
-    if (value != kTrue && value != kFalse) {
-      Violate(std::string(name) + " = " + std::to_string(value) + ", not a boolean (-1 or 0)");
-    }
-  }
-
   void CounterShows(int index, int64_t value) {
     const std::string& caption = Play().SideText[static_cast<size_t>(index)].caption;
     if (caption != std::to_string(value)) {
@@ -162,98 +154,22 @@ class SoakTest : public ::testing::Test {
     }
   }
 
-  static bool Whole(double v) { return std::floor(v) == v; }
-
+  // The game state as play keeps it, then what only this test can see: the AlienFrame the tick
+  // it has just watched must have left, and the side panel.
   void Check(At at) {
     where = at;
-    const GameState& g = Game;
-
-    if (g.Wave.Kind() != VariantKind::Int16) {
-      Violate("Wave is of kind " + std::to_string(static_cast<int>(g.Wave.Kind())) +
-              ", not a 16-bit integer");
-      return;
-    }
-    const int wave = g.Wave.RawInt();
-    InRange("Wave", wave, 0, 998);
     if (!failure.empty())
-      return;  // the alien loop below needs a sound Wave
+      return;  // the run is over; nothing after its first violation counts
+    CheckPlayedState(Game, at, [this](const std::string& what) { Violate(what); });
+    const GameState& g = Game;
+    if (g.Wave.Kind() != VariantKind::Int16 || g.Wave.RawInt() < 0 || g.Wave.RawInt() >= kWaveCount)
+      return;  // reported above; what follows counts the aliens by Wave
+    const int wave = g.Wave.RawInt();
     stats.maxWave = std::max(stats.maxWave, wave);
 
-    InRange("MultiShotsLevel", g.MultiShotsLevel, 1, 5);
-    InRange("PowerShotsLevel", g.PowerShotsLevel, 1, 5);
-    InRange("ThrustersLevel", g.ThrustersLevel, 1, 5);
-    InRange("RechargerLevel", g.RechargerLevel, 1, 5);
-    InRange("BatteriesLevel", g.BatteriesLevel, 1, 5);
-    // Below -7 only by collisions during a lost game, at most one per alien of the wave.
-    InRange("Shields", g.Shields, -7 - 1000, 10);
-    InRange("Nukes", g.Nukes, 0, 10);
-    InRange("ShipFrame", g.ShipFrame, 0, 11);
-    InRange("NukeFrame", g.NukeFrame, 0, 3);
-    InRange("NukeStage", g.NukeStage, 0, 8);
-    InRange("ShotSlot", g.ShotSlot, 0, INT16_MAX);
-    IsBool("WaveCleared", g.WaveCleared);
-    IsBool("Paused", g.Paused);
-    IsBool("NukeActive", g.NukeActive);
-    if (g.NukeActive == kFalse && g.NukeStage != 0) {
-      Violate("NukeStage = " + std::to_string(g.NukeStage) + " with no warhead active");
-    }
-    if (!g.ShipX.IsEmpty() && g.ShipX.Kind() != VariantKind::Float32) {
-      Violate("ShipX is neither empty nor a float32");
-    }
-
-    // Shot slots: only 1..5 are used, and only those the Multi Shots level opens.
-    for (int j = 0; j <= kShotSlots; ++j) {
-      IsBool("ShotActive(j)", g.ShotActive[j]);
-      if (g.ShotActive[j] == kTrue && (j == 0 || j > g.MultiShotsLevel)) {
-        Violate("shot slot " + std::to_string(j) + " in use with MultiShotsLevel " +
-                std::to_string(g.MultiShotsLevel));
-      }
-    }
-
-    // Stars: float32 whole numbers on the playfield, or the integer 0 of a fresh wrap.
-    for (int i = 1; i <= kStarCount; ++i) {
-      const std::string n = "(" + std::to_string(i) + ")";
-      if (g.StarX[i].Kind() != VariantKind::Float32 || !Whole(g.StarX[i].AsDouble()) ||
-          g.StarX[i].AsDouble() < 0 || g.StarX[i].AsDouble() > 698) {
-        Violate("StarX" + n + " = " + std::to_string(g.StarX[i].AsDouble()) + " of kind " +
-                std::to_string(static_cast<int>(g.StarX[i].Kind())));
-      }
-      const bool wrapped = g.StarY[i].Kind() == VariantKind::Int16 && g.StarY[i].RawInt() == 0;
-      if ((!wrapped && g.StarY[i].Kind() != VariantKind::Float32) ||
-          !Whole(g.StarY[i].AsDouble()) || g.StarY[i].AsDouble() < 0 ||
-          g.StarY[i].AsDouble() >= 466.6) {
-        Violate("StarY" + n + " = " + std::to_string(g.StarY[i].AsDouble()) + " of kind " +
-                std::to_string(static_cast<int>(g.StarY[i].Kind())));
-      }
-      if (g.StarSpeed[i].Kind() != VariantKind::Float32 || !Whole(g.StarSpeed[i].AsDouble()) ||
-          g.StarSpeed[i].AsDouble() < 0 || g.StarSpeed[i].AsDouble() > 19) {
-        Violate("StarSpeed" + n + " = " + std::to_string(g.StarSpeed[i].AsDouble()));
-      }
-      InRange("StarKind", g.StarKind[i], 0, 1);
-    }
-
-    // Every alien of the wave counted exactly once: the inert ones are exactly WaveKills.
-    int counted = 0;
     bool live = false;
-    for (int i = 1; i <= wave + 1; ++i) {
-      const AlienRecord& a = g.Aliens[i];
-      if (a.State < -8 || a.State > 0) {
-        Violate("Aliens(" + std::to_string(i) + ").State = " + std::to_string(a.State) +
-                ", outside -8..0");
-      }
-      if (a.Column % 100 != 0 || a.Column < 0 || a.Column > 400) {
-        Violate("Aliens(" + std::to_string(i) + ").Column = " + std::to_string(a.Column));
-      }
-      counted += a.State <= -8 ? 1 : 0;
-      live = live || a.State >= 0;
-    }
-    if (counted != g.WaveKills) {
-      Violate("aliens 1.." + std::to_string(wave + 1) + " with State <= -8: " +
-              std::to_string(counted) + ", but WaveKills = " + std::to_string(g.WaveKills));
-    }
-    // A whole tick never ends on a cleared wave: its own last phase debriefs it. (Between ticks
-    // a game saved at the "Well Done" debrief may just have been loaded.)
-    InRange("WaveKills", g.WaveKills, 0, at == At::AfterTick ? wave : wave + 1);
+    for (int i = 1; i <= wave + 1; ++i)
+      live = live || g.Aliens[static_cast<size_t>(i)].State >= 0;
 
     // AlienFrame is brought back to 0 by the first live alien of a tick, so a tick that drew one
     // ends with it at 1..12. With no alien left alive it climbs on until the wave ends.
