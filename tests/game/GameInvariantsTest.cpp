@@ -147,8 +147,8 @@ const std::vector<Case>& Cases() {
       // shots
       {"ShotActive(2) 3",
        [](GameState& g) { g.ShotActive[2] = 3; },
-       {"ShotActive(j) = 3, not a boolean (-1 or 0)"},
-       {"ShotActive(j) = 3, not a boolean (-1 or 0)"}},
+       {"ShotActive(2) = 3, not a boolean (-1 or 0)"},
+       {"ShotActive(2) = 3, not a boolean (-1 or 0)"}},
       {"a shot in slot 3 with Multi Shots at 1",
        [](GameState& g) { g.ShotActive[3] = kTrue; },
        {},
@@ -200,8 +200,8 @@ const std::vector<Case>& Cases() {
        {"StarSpeed(1) = 20.000000"}},
       {"StarKind(4) 2",
        [](GameState& g) { g.StarKind[4] = 2; },
-       {"StarKind = 2, outside 0..1"},
-       {"StarKind = 2, outside 0..1"}},
+       {"StarKind(4) = 2, outside 0..1"},
+       {"StarKind(4) = 2, outside 0..1"}},
       // aliens
       {"Aliens(1).State 1",
        [](GameState& g) { g.Aliens[1].State = 1; },

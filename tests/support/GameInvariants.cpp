@@ -140,7 +140,7 @@ class Checker {
     // Slots 1 to 5 hold shots. The rules never read slot 0; play never fills it, nor a slot
     // that Multi Shots has not opened.
     for (int j = played_ ? 0 : 1; j <= kShotSlots; ++j) {
-      IsBool("ShotActive(j)", g_.ShotActive[j]);
+      IsBool(Name("ShotActive", j), g_.ShotActive[j]);
       if (played_ && g_.ShotActive[j] == kTrue && (j == 0 || j > g_.MultiShotsLevel)) {
         Fail("shot slot " + std::to_string(j) + " in use with MultiShotsLevel " +
              std::to_string(g_.MultiShotsLevel));
@@ -186,7 +186,7 @@ class Checker {
           !(speed.AsDouble() >= 0 && speed.AsDouble() <= 19)) {
         StarFails("StarSpeed", i, speed, !played_);
       }
-      InRange("StarKind", g_.StarKind[i], 0, 1);
+      InRange(Name("StarKind", i), g_.StarKind[i], 0, 1);
     }
   }
 
