@@ -1,12 +1,16 @@
-// Fuzz target for the saved-game parser: any bytes parse safely; what loads saves back the same.
+// Fuzz target for the saved-game parser: any bytes parse safely; what loads is a state the rules
+// can run on, and saves back the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "savegame/codec/SaveRecord.h"
+#include "support/GameInvariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zentrix;
@@ -24,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (!ApplySaveRecord(result.Record, *state)) {
+    std::abort();
+  }
+  // The load hands this state straight to play: it must keep every index and sum of the rules
+  // in range.
+  bool unsound = false;
+  test::CheckLoadableState(*state, [&unsound](const std::string& what) {
+    std::fprintf(stderr, "loaded an unsound state: %s\n", what.c_str());
+    unsound = true;
+  });
+  if (unsound) {
     std::abort();
   }
   if (!result.Record.RanShort) {

@@ -6,6 +6,7 @@
 
 #include "PlayfieldFixture.h"
 #include "game/Rules.h"
+#include "support/GameInvariants.h"
 
 namespace zentrix::test {
 namespace {
@@ -26,6 +27,7 @@ TEST_F(Acceptance, ShootTheFirstAlienAndReachTheDebrief) {
   form->showDebrief = [&] {
     ++debriefs;
     EXPECT_EQ(Game.WaveCleared, kTrue);
+    EXPECT_EQ(PlayedStateViolations(Game, At::MidTick), std::vector<std::string>{});
     // The playfield already shows this tick's frame.
     const Surface& shown = form->Picture1.DrawingSurface();
     presentedBeforeDebrief = true;
@@ -50,16 +52,20 @@ TEST_F(Acceptance, ShootTheFirstAlienAndReachTheDebrief) {
     EXPECT_EQ(Game.ShipX, Variant::Single(100.0f)) << "mouse x in the drawing area";
     EXPECT_EQ(Game.ShipFrame, 1);
     EXPECT_EQ(Game.Power, 10000 - 10);
+    EXPECT_EQ(PlayedStateViolations(Game, At::BetweenTicks), std::vector<std::string>{});
   });
   // Aim where the alien will be when the shot reaches it, and fire.
   headless->ClickOn(play.Picture1, 252, 300);
   headless->Then([&] {
     EXPECT_EQ(Game.ShotActive[1], kTrue);
     EXPECT_EQ(Game.ShotX[1], 244);
+    EXPECT_EQ(PlayedStateViolations(Game, At::BetweenTicks), std::vector<std::string>{});
   });
   for (int tick = 0; tick < 40; ++tick) {
-    headless->Ticks(1).Then([&] {
+    headless->Ticks(1).Then([&, tick] {
       afterTick.push_back({Game.Aliens[1].State, std::string(play.SideText[0].caption), debriefs});
+      EXPECT_EQ(PlayedStateViolations(Game, At::AfterTick), std::vector<std::string>{})
+          << "tick " << tick;
     });
   }
   headless->Run();

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "playfield/PlayForm.h"
 #include "support/FakeHost.h"
+#include "support/GameInvariants.h"
 #include "support/Headless.h"
 
 namespace zentrix::test {
@@ -46,6 +47,7 @@ struct PlayedGame {
   int cleared = 0;
   int lost = 0;
   int launches = 0;
+  std::string unsound;  // the first broken game-state invariant, with its tick and moment
 };
 
 class DirtyFrames : public ::testing::Test {
@@ -88,9 +90,19 @@ class DirtyFrames : public ::testing::Test {
     app.SetFullRedraw(fullFrames);
     play.Timer1.SetEnabled(true);  // steering and firing cost as in play; the loop never runs it
     PlayedGame run;
+    int tick = 0;
+    // Only the first broken invariant is kept: the ones after it tend to follow from it.
+    const auto check = [&](At at) {
+      if (!run.unsound.empty())
+        return;
+      const std::vector<std::string> broken = PlayedStateViolations(Game, at);
+      if (!broken.empty())
+        run.unsound = "tick " + std::to_string(tick) + " (" + Describe(at) + "): " + broken[0];
+    };
     // The Debrief's own screen is tested elsewhere; here the tick goes straight on, as after a
     // click on its continue button.
     play.showDebrief = [&] {
+      check(At::MidTick);
       if (Game.WaveCleared == kTrue) {
         ++run.cleared;
         NextWave();
@@ -105,7 +117,7 @@ class DirtyFrames : public ::testing::Test {
     Game.MultiShotsLevel = 3;
     Game.Shields = 2;
     std::mt19937 dice(2026);
-    for (int tick = 0; tick < ticks; ++tick) {
+    for (; tick < ticks; ++tick) {
       if (dice() % 2 == 0) {
         MouseEvent move;
         move.x = static_cast<float>(dice() % 695);
@@ -123,7 +135,9 @@ class DirtyFrames : public ::testing::Test {
         Game.Shields = 0;
         Game.Power = -100000;
       }
+      check(At::BetweenTicks);
       play.FrameTick();
+      check(At::AfterTick);
       app.Redraw();
       run.frames.push_back({Fingerprint(play.Surfaces().BackBuffer),
                             Fingerprint(play.Picture1.DrawingSurface()),
@@ -144,6 +158,8 @@ TEST_F(DirtyFrames, EveryFrameIsTheFullClearAndFullCopyPicture) {
   EXPECT_GT(full.cleared, 0);
   EXPECT_GT(full.lost, 0);
   EXPECT_GT(full.launches, 0);
+  EXPECT_EQ(full.unsound, "");
+  EXPECT_EQ(moved.unsound, "");
   EXPECT_EQ(moved.cleared, full.cleared);
   EXPECT_EQ(moved.lost, full.lost);
   ASSERT_EQ(moved.frames.size(), full.frames.size());

@@ -6,6 +6,7 @@
 #include "PlayfieldFixture.h"
 #include "game/Rules.h"
 #include "support/AllocationCounter.h"
+#include "support/GameInvariants.h"
 
 namespace zentrix::test {
 namespace {
@@ -47,6 +48,8 @@ TEST_P(NoAllocation, FrameTickAllocatesNothing) {
   countAllocations = false;
   EXPECT_EQ(allocationCount, 0) << "allocations in 60 ticks at wave " << GetParam();
   EXPECT_EQ(WaveNumber(Game), GetParam());
+  EXPECT_EQ(PlayedStateViolations(Game, At::AfterTick), std::vector<std::string>{})
+      << "180 ticks into wave " << GetParam();
   SetHost(nullptr);
 }
 

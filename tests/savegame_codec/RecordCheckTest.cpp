@@ -10,6 +10,7 @@
 #include "CodecTestSupport.h"
 #include "savegame/codec/SaveRecord.h"
 #include "savegame/codec/SlotFiles.h"
+#include "support/GameInvariants.h"
 
 namespace zentrix {
 namespace {
@@ -105,6 +106,47 @@ const std::vector<Patch>& Patches() {
        [](auto& b) { PutFloat(b, kAlien1 + 14 + 10, 31100.0f); }, nullptr},
       {"Aliens(3).State -32768 (inert)", [](auto& b) { PutInt16(b, kAlien1 + 28, -32768); },
        nullptr},
+      // The edges of what loads: each must still be a state the rules can run on.
+      {"WaveKills 1000", [](auto& b) { PutInt16(b, 54, 1000); }, nullptr},
+      {"Shields -2e9 (many waves lost)", [](auto& b) { PutInt32(b, 70, -2'000'000'000); }, nullptr},
+      {"Power 1e9", [](auto& b) { PutInt32(b, 76, 1'000'000'000); }, nullptr},
+      {"Power -1e9", [](auto& b) { PutInt32(b, 76, -1'000'000'000); }, nullptr},
+      {"NukeX -1000, NukeY 1000",
+       [](auto& b) {
+         PutInt16(b, 84, -1000);
+         PutInt16(b, 86, 1000);
+       },
+       nullptr},
+      {"ShotSlot 10000", [](auto& b) { PutInt16(b, 88, 10000); }, nullptr},
+      {"ShotX(1) 1000, ShotY(5) -1000",
+       [](auto& b) {
+         PutInt16(b, 92, 1000);
+         PutInt16(b, 118, -1000);
+       },
+       nullptr},
+      {"StarY(1) 500, past the wrap line", [](auto& b) { PutFloat(b, kStar1 + 8, 500.0f); },
+       nullptr},
+      {"StarX(20) 698, StarSpeed(20) 19",
+       [](auto& b) {
+         PutFloat(b, kStar1 + 19 * 20 + 2, 698.0f);
+         PutFloat(b, kStar1 + 19 * 20 + 14, 19.0f);
+       },
+       nullptr},
+      {"Aliens(1) at X -100, Y -11000, Phase 31500",
+       [](auto& b) {
+         PutFloat(b, kAlien1 + 2, -100.0f);
+         PutInt16(b, kAlien1 + 6, -11000);
+         PutFloat(b, kAlien1 + 10, 31500.0f);
+       },
+       nullptr},
+      {"Aliens(2) at X 800, Y 1000",
+       [](auto& b) {
+         PutFloat(b, kAlien1 + 14 + 2, 800.0f);
+         PutInt16(b, kAlien1 + 14 + 6, 1000);
+       },
+       nullptr},
+      {"Aliens(4).State 7 (alive, taking eight hits)",
+       [](auto& b) { PutInt16(b, kAlien1 + 3 * 14, 7); }, nullptr},
   };
   return patches;
 }
@@ -130,6 +172,8 @@ TEST(SaveRecordCheck, DamagedRecordsAreRefusedAndLoadNothing) {
     if (patch.reasonMentions == nullptr) {
       EXPECT_TRUE(loaded.Ok) << patch.what << ": " << loaded.Message;
       EXPECT_EQ(state->Wave, Variant::Int(4)) << patch.what << " was loaded";
+      EXPECT_EQ(test::LoadableStateViolations(*state), std::vector<std::string>{})
+          << patch.what << " loaded a state the rules can't run on";
       continue;
     }
     EXPECT_FALSE(loaded.Ok) << patch.what;

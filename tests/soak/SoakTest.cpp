@@ -1,45 +1,47 @@
 // Soak test: 200,000 frame ticks of seeded random play through the real loop and forms, with the
-// game state checked after every tick and whenever a tick stands suspended under a dialog.
+// game state checked after every tick and whenever a tick stands suspended under a dialog. The
+// player's script is in SoakPlayer; this file wraps the tick, checks, and keeps the statistics.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 
+#include "SoakPlayer.h"
 #include "game/GameState.h"
+#include "game/Rules.h"
+#include "game/Shop.h"
 #include "platform/App.h"
-#include "platform/Control.h"
 #include "platform/Form.h"
-#include "platform/Timer.h"
 #include "playfield/PlayForm.h"
-#include "playfield/SpriteSurfaces.h"
 #include "savegame/LoadForm.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/SaveForm.h"
-#include "savegame/SlotDialog.h"
-#include "screens/AboutForm.h"
 #include "screens/Debrief.h"
 #include "screens/MainMenu.h"
 #include "screens/Screens.h"
 #include "screens/Splash.h"
-#include "screens/Weaponry.h"
 #include "start/Wiring.h"
+#include "support/GameInvariants.h"
 #include "support/Headless.h"
 
 namespace zentrix {
 namespace {
 
 namespace fs = std::filesystem;
+using test::At;
+using test::CheckPlayedState;
+using test::Describe;
 using test::Headless;
+using test::SlotFileSize;
+using test::SoakMove;
+using test::SoakPlayer;
 
 constexpr int64_t kTickTarget = 200000;
 // The run is the same every time. ZENTRIX_SOAK_SEED plays another one, for exploring by hand.
@@ -49,10 +51,6 @@ uint32_t Seed() {
 }
 // Steps in a row without a frame tick before the run counts as stuck.
 constexpr int kStallSteps = 5000;
-
-// How the player plays the current wave: barely at all, flailing, or hunting the lowest alien
-// with a finger on the button. Hunted waves get cleared; idle ones get lost.
-enum class Style { Idle, Flail, Hunt };
 
 struct Stats {
   int64_t ticks = 0;
@@ -77,6 +75,7 @@ class SoakTest : public ::testing::Test {
   void SetUp() override {
     Game = GameState{};
     headless.emplace();
+    player.emplace(*headless, Seed());
     root = fs::temp_directory_path() / ("zentrix-soak-" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
@@ -87,6 +86,7 @@ class SoakTest : public ::testing::Test {
     DestroyGameForms();
     splash.reset();
     SetSaveFolder({});
+    player.reset();
     headless.reset();
     Game = GameState{};
     fs::remove_all(root);
@@ -96,46 +96,13 @@ class SoakTest : public ::testing::Test {
   Headless& h() { return *headless; }
   PlayForm& Play() { return PlayWindow(); }
 
-  // --- dice -----------------------------------------------------------------------------------
-  double Uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
-  int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-  bool Chance(double p) { return Uniform() < p; }
-  // An index drawn with the given weights.
-  size_t Pick(std::initializer_list<double> weights) {
-    double total = 0;
-    for (double w : weights)
-      total += w;
-    double r = Uniform() * total;
-    size_t i = 0;
-    for (double w : weights) {
-      if (r < w)
-        return i;
-      r -= w;
-      ++i;
-    }
-    return weights.size() - 1;
-  }
-
-  // --- input, posted now and handled before the next step ---------------------------------------
-  void ClickNow(const Control& c, int x = Headless::kMiddle, int y = Headless::kMiddle) {
-    h().PostClick(c, x, y);
-  }
-  void MoveNow(const Control& c, int x, int y) { h().PostMove(c, x, y); }
-
   // --- the invariants -------------------------------------------------------------------------
-  // Where the check runs: after a whole tick, between ticks (after input), or inside a tick that
-  // waits on a dialog (only what holds at any point of a tick).
-  enum class At { AfterTick, BetweenTicks, MidTick };
-
+  // Only the first violation is kept: the script stops at the next step and the run ends.
   void Violate(const std::string& what) {
     if (!failure.empty())
       return;
     std::ostringstream out;
-    out << "tick " << stats.ticks << " ("
-        << (where == At::AfterTick ? "after the tick"
-            : where == At::MidTick ? "mid-tick"
-                                   : "between ticks")
-        << "): " << what;
+    out << "tick " << stats.ticks << " (" << Describe(where) << "): " << what;
     failure = out.str();
   }
 
@@ -148,12 +115,6 @@ class SoakTest : public ::testing::Test {
     }
   }
 
-  void IsBool(const char* name, int16_t value) {
-    if (value != kTrue && value != kFalse) {
-      Violate(std::string(name) + " = " + std::to_string(value) + ", not a boolean (-1 or 0)");
-    }
-  }
-
   void CounterShows(int index, int64_t value) {
     const std::string& caption = Play().SideText[static_cast<size_t>(index)].caption;
     if (caption != std::to_string(value)) {
@@ -162,98 +123,22 @@ class SoakTest : public ::testing::Test {
     }
   }
 
-  static bool Whole(double v) { return std::floor(v) == v; }
-
+  // The game state as play keeps it, then what only this test can see: the AlienFrame the tick
+  // it has just watched must have left, and the side panel.
   void Check(At at) {
     where = at;
-    const GameState& g = Game;
-
-    if (g.Wave.Kind() != VariantKind::Int16) {
-      Violate("Wave is of kind " + std::to_string(static_cast<int>(g.Wave.Kind())) +
-              ", not a 16-bit integer");
-      return;
-    }
-    const int wave = g.Wave.RawInt();
-    InRange("Wave", wave, 0, 998);
     if (!failure.empty())
-      return;  // the alien loop below needs a sound Wave
+      return;  // the run is over; nothing after its first violation counts
+    CheckPlayedState(Game, at, [this](const std::string& what) { Violate(what); });
+    const GameState& g = Game;
+    if (g.Wave.Kind() != VariantKind::Int16 || g.Wave.RawInt() < 0 || g.Wave.RawInt() >= kWaveCount)
+      return;  // reported above; what follows counts the aliens by Wave
+    const int wave = g.Wave.RawInt();
     stats.maxWave = std::max(stats.maxWave, wave);
 
-    InRange("MultiShotsLevel", g.MultiShotsLevel, 1, 5);
-    InRange("PowerShotsLevel", g.PowerShotsLevel, 1, 5);
-    InRange("ThrustersLevel", g.ThrustersLevel, 1, 5);
-    InRange("RechargerLevel", g.RechargerLevel, 1, 5);
-    InRange("BatteriesLevel", g.BatteriesLevel, 1, 5);
-    // Below -7 only by collisions during a lost game, at most one per alien of the wave.
-    InRange("Shields", g.Shields, -7 - 1000, 10);
-    InRange("Nukes", g.Nukes, 0, 10);
-    InRange("ShipFrame", g.ShipFrame, 0, 11);
-    InRange("NukeFrame", g.NukeFrame, 0, 3);
-    InRange("NukeStage", g.NukeStage, 0, 8);
-    InRange("ShotSlot", g.ShotSlot, 0, INT16_MAX);
-    IsBool("WaveCleared", g.WaveCleared);
-    IsBool("Paused", g.Paused);
-    IsBool("NukeActive", g.NukeActive);
-    if (g.NukeActive == kFalse && g.NukeStage != 0) {
-      Violate("NukeStage = " + std::to_string(g.NukeStage) + " with no warhead active");
-    }
-    if (!g.ShipX.IsEmpty() && g.ShipX.Kind() != VariantKind::Float32) {
-      Violate("ShipX is neither empty nor a float32");
-    }
-
-    // Shot slots: only 1..5 are used, and only those the Multi Shots level opens.
-    for (int j = 0; j <= kShotSlots; ++j) {
-      IsBool("ShotActive(j)", g.ShotActive[j]);
-      if (g.ShotActive[j] == kTrue && (j == 0 || j > g.MultiShotsLevel)) {
-        Violate("shot slot " + std::to_string(j) + " in use with MultiShotsLevel " +
-                std::to_string(g.MultiShotsLevel));
-      }
-    }
-
-    // Stars: float32 whole numbers on the playfield, or the integer 0 of a fresh wrap.
-    for (int i = 1; i <= kStarCount; ++i) {
-      const std::string n = "(" + std::to_string(i) + ")";
-      if (g.StarX[i].Kind() != VariantKind::Float32 || !Whole(g.StarX[i].AsDouble()) ||
-          g.StarX[i].AsDouble() < 0 || g.StarX[i].AsDouble() > 698) {
-        Violate("StarX" + n + " = " + std::to_string(g.StarX[i].AsDouble()) + " of kind " +
-                std::to_string(static_cast<int>(g.StarX[i].Kind())));
-      }
-      const bool wrapped = g.StarY[i].Kind() == VariantKind::Int16 && g.StarY[i].RawInt() == 0;
-      if ((!wrapped && g.StarY[i].Kind() != VariantKind::Float32) ||
-          !Whole(g.StarY[i].AsDouble()) || g.StarY[i].AsDouble() < 0 ||
-          g.StarY[i].AsDouble() >= 466.6) {
-        Violate("StarY" + n + " = " + std::to_string(g.StarY[i].AsDouble()) + " of kind " +
-                std::to_string(static_cast<int>(g.StarY[i].Kind())));
-      }
-      if (g.StarSpeed[i].Kind() != VariantKind::Float32 || !Whole(g.StarSpeed[i].AsDouble()) ||
-          g.StarSpeed[i].AsDouble() < 0 || g.StarSpeed[i].AsDouble() > 19) {
-        Violate("StarSpeed" + n + " = " + std::to_string(g.StarSpeed[i].AsDouble()));
-      }
-      InRange("StarKind", g.StarKind[i], 0, 1);
-    }
-
-    // Every alien of the wave counted exactly once: the inert ones are exactly WaveKills.
-    int counted = 0;
     bool live = false;
-    for (int i = 1; i <= wave + 1; ++i) {
-      const AlienRecord& a = g.Aliens[i];
-      if (a.State < -8 || a.State > 0) {
-        Violate("Aliens(" + std::to_string(i) + ").State = " + std::to_string(a.State) +
-                ", outside -8..0");
-      }
-      if (a.Column % 100 != 0 || a.Column < 0 || a.Column > 400) {
-        Violate("Aliens(" + std::to_string(i) + ").Column = " + std::to_string(a.Column));
-      }
-      counted += a.State <= -8 ? 1 : 0;
-      live = live || a.State >= 0;
-    }
-    if (counted != g.WaveKills) {
-      Violate("aliens 1.." + std::to_string(wave + 1) + " with State <= -8: " +
-              std::to_string(counted) + ", but WaveKills = " + std::to_string(g.WaveKills));
-    }
-    // A whole tick never ends on a cleared wave: its own last phase debriefs it. (Between ticks
-    // a game saved at the "Well Done" debrief may just have been loaded.)
-    InRange("WaveKills", g.WaveKills, 0, at == At::AfterTick ? wave : wave + 1);
+    for (int i = 1; i <= wave + 1; ++i)
+      live = live || g.Aliens[static_cast<size_t>(i)].State >= 0;
 
     // AlienFrame is brought back to 0 by the first live alien of a tick, so a tick that drew one
     // ends with it at 1..12. With no alien left alive it climbs on until the wave ends.
@@ -311,7 +196,9 @@ class SoakTest : public ::testing::Test {
     };
   }
 
-  // --- the player ---------------------------------------------------------------------------
+  // --- the steps -------------------------------------------------------------------------------
+  // One step of the script: the state checked, the last step's outcome followed up, and the
+  // player's next move.
   void Drive() {
     Check(depth > 0 ? At::MidTick : At::BetweenTicks);
     if (!failure.empty())
@@ -324,344 +211,76 @@ class SoakTest : public ::testing::Test {
     if (stats.ticks >= kTickTarget && depth == 0 && top == &Play())
       return;
     FollowUp(top);
-
-    if (auto* d = dynamic_cast<Debrief*>(top)) {
-      DriveDebrief(*d);
-    } else if (auto* w = dynamic_cast<Weaponry*>(top)) {
-      DriveShop(*w);
-    } else if (auto* s = dynamic_cast<SaveForm*>(top)) {
-      DriveSave(*s);
-    } else if (auto* l = dynamic_cast<LoadForm*>(top)) {
-      DriveLoad(*l);
-    } else if (auto* m = dynamic_cast<MainMenu*>(top)) {
-      DriveMenu(*m);
-    } else if (auto* a = dynamic_cast<AboutForm*>(top)) {
-      ClickNow(a->GroovyLabel1[1]);
-    } else if (top == &Play()) {
-      DrivePlay();
+    if (top == &Play() && !Play().Timer1.Enabled() && Game.Paused != kTrue) {
+      // Only P stops play with the play window on top.
+      Violate("the play window is on top with its timer stopped and the game not paused");
     } else {
-      // A message box: a refused load or a failed save. OK closes it.
-      app().PostKey(kKeyReturn);
+      Count(player->Step(top));
     }
     h().Then([this] { Drive(); });
   }
 
-  // A slot file's size: a placeholder holds only its 30-character name.
-  static uintmax_t SlotSize(int slot) {
-    std::error_code ec;
-    const uintmax_t size =
-        fs::file_size(SaveFolder() / ("Game" + std::to_string(slot + 1) + ".sav"), ec);
-    return ec ? 0 : size;
+  // What the player did, for the statistics; a load, save or purchase is followed up at the
+  // next step, once the loop has handled the click.
+  void Count(const SoakMove& move) {
+    stats.newGames += move.newGame ? 1 : 0;
+    stats.menus += move.toMenu ? 1 : 0;
+    stats.pauses += move.pause ? 1 : 0;
+    stats.launches += move.launch ? 1 : 0;
+    stats.gifts += move.gifts;
+    pending = move;
   }
 
   // What the previous step's click should have done, now that the loop has handled it.
   void FollowUp(Form* top) {
-    if (pendingLoad) {
-      pendingLoad = false;
+    if (pending.load) {
       if (dynamic_cast<LoadForm*>(top) != nullptr || top == &TheMainMenu()) {
         Violate("the load dialog or the menu still open after Load");
       } else if (top == &Play() || dynamic_cast<Debrief*>(top) != nullptr) {
         ++stats.loads;
-        stats.placeholderLoads += loadFromPlaceholder ? 1 : 0;
+        stats.placeholderLoads += pending.load->fromPlaceholder ? 1 : 0;
       } else {
         ++stats.refusedLoads;  // a placeholder slot: refused with a message
       }
     }
-    if (pendingSave) {
-      pendingSave = false;
-      if (dynamic_cast<SaveForm*>(top) != nullptr || SlotSize(savedSlot) <= 30) {
-        Violate("save into slot " + std::to_string(savedSlot) + " left no record");
+    if (pending.save) {
+      const int slot = pending.save->slot;
+      if (dynamic_cast<SaveForm*>(top) != nullptr || SlotFileSize(slot) <= 30) {
+        Violate("save into slot " + std::to_string(slot) + " left no record");
       } else {
         ++stats.saves;
       }
     }
-    if (pendingBuy) {
-      pendingBuy = false;
+    if (pending.buy) {
+      const SoakMove::Buy& buy = *pending.buy;
       ++stats.purchases;
-      const int32_t level = ItemLevel(boughtItem);
+      const int32_t level = ItemLevel(buy.item);
       const int32_t cap = Game.BatteriesLevel * 10000;
-      int32_t expected = std::min(powerBeforeBuy - priceBeforeBuy, cap);
+      int32_t expected = std::min(buy.powerBefore - buy.priceBefore, cap);
       if (expected < 1)
         expected = 0;
-      if (level != levelBeforeBuy + 1 || Game.Power != expected) {
-        Violate("buying item " + std::to_string(boughtItem) + " for " +
-                std::to_string(priceBeforeBuy) + ": level " + std::to_string(levelBeforeBuy) +
-                " -> " + std::to_string(level) + ", power " + std::to_string(powerBeforeBuy) +
+      if (level != buy.levelBefore + 1 || Game.Power != expected) {
+        Violate("buying item " + std::to_string(buy.item) + " for " +
+                std::to_string(buy.priceBefore) + ": level " + std::to_string(buy.levelBefore) +
+                " -> " + std::to_string(level) + ", power " + std::to_string(buy.powerBefore) +
                 " -> " + std::to_string(Game.Power) + " (expected " + std::to_string(expected) +
                 ")");
       }
     }
-  }
-
-  // One game in three is a rich one: every cleared wave goes shopping on a gift of power.
-  bool RichGame() {
-    if (richFor != stats.newGames) {
-      richFor = stats.newGames;
-      rich = Chance(1.0 / 3);
-    }
-    return rich;
-  }
-
-  void ChooseStyle() {
-    const std::string id = std::to_string(stats.newGames) + ":" + std::to_string(WaveNumber(Game));
-    if (id == styleFor)
-      return;
-    styleFor = id;
-    style = static_cast<Style>(Pick({20, 35, 45}));
-  }
-
-  // The lowest live alien on the playfield, as the x to put the ship's centre on.
-  std::optional<int> Target() {
-    int best = -1;
-    int bestY = -60;
-    for (int i = 1; i <= WaveNumber(Game) + 1; ++i) {
-      const AlienRecord& a = Game.Aliens[static_cast<size_t>(i)];
-      // Aliens already low enough to ram the ship are left alone.
-      if (a.State >= 0 && a.Y > bestY && a.Y < 320) {
-        best = i;
-        bestY = a.Y;
-      }
-    }
-    if (best < 0)
-      return std::nullopt;
-    return static_cast<int>(Game.Aliens[static_cast<size_t>(best)].X) + 44 + Between(-12, 12);
-  }
-
-  void DrivePlay() {
-    PlayForm& play = Play();
-    if (!play.Timer1.Enabled()) {
-      if (Game.Paused != kTrue) {
-        Violate("the play window is on top with its timer stopped and the game not paused");
-        return;
-      }
-      // Paused: steering is free; the clock moves but nothing ticks. P again soon.
-      if (--pauseLeft <= 0) {
-        app().PostKey(kKeyP);
-      } else if (Chance(0.5)) {
-        MoveNow(play.Picture1, Between(0, kFrameWidth - 1), Between(0, kFrameHeight - 1));
-      } else {
-        app().AdvanceClock(Timer::kMinimumPeriodMicros);
-      }
-      return;
-    }
-    ChooseStyle();
-    const double fire = style == Style::Idle ? 1 : style == Style::Flail ? 12 : 30;
-    const double move = style == Style::Idle ? 6 : 15;
-    switch (Pick({55, move, fire, 0.4, 1.0, 0.25})) {
-      case 0:
-        app().AdvanceClock(Timer::kMinimumPeriodMicros);
-        break;
-      case 1: {
-        std::optional<int> x = style == Style::Hunt ? Target() : std::nullopt;
-        // A little beyond both edges now and then: the side panel and the window's margin.
-        MoveNow(play.Picture1,
-                x ? std::clamp(*x, 0, kFrameWidth - 1) : Between(-40, kFrameWidth + 40),
-                Between(0, kFrameHeight - 1));
-        break;
-      }
-      case 2: {
-        const double shipX = Game.ShipX.AsDouble();
-        const int x = Chance(0.8) ? std::clamp(static_cast<int>(shipX), 0, kFrameWidth - 1)
-                                  : Between(-20, kFrameWidth + 20);
-        ClickNow(play.Picture1, std::max(x, 0), Between(0, kFrameHeight - 1));
-        break;
-      }
-      case 3:
-        ++stats.pauses;
-        pauseLeft = Between(1, 25);
-        app().PostKey(kKeyP);
-        break;
-      case 4:
-        if (Game.Nukes > 0 && Game.NukeActive == kFalse)
-          ++stats.launches;
-        app().PostKey(kKeyReturn);
-        break;
-      default:
-        app().PostKey(kKeyEscape);
-        break;
-    }
-  }
-
-  void DriveDebrief(Debrief& d) {
-    if (d.Cleared()) {
-      switch (Pick({RichGame() ? 200.0 : 25.0, 12, 55, 5, 3})) {
-        case 0:
-          // Now and then a spree: power before every choice, spent mostly on batteries, shields
-          // and warheads. That fast-forwards a game to the shop's far end and to warheads in
-          // play. The gift comes before the shop opens, which crosses out once and for all
-          // what the power then can't buy.
-          spree = RichGame() || Chance(0.1);
-          if (spree || Chance(0.3)) {
-            ++stats.gifts;
-            Game.Power = std::max(Game.Power, Game.BatteriesLevel * 10000);
-          }
-          ClickNow(d.GroovyLabel1[Debrief::kBuyOrMain]);
-          break;
-        case 1:
-          ClickNow(d.GroovyLabel1[Debrief::kSave]);
-          break;
-        case 2:
-          ClickNow(d.GroovyLabel1[Debrief::kContinue]);
-          break;
-        case 3:
-          MoveNow(d.GroovyLabel1[0], 5, 150);
-          break;
-        default:
-          // The clock moves with the Debrief up: the suspended tick keeps the timer from firing.
-          app().AdvanceClock(Timer::kMinimumPeriodMicros);
-          break;
-      }
-      return;
-    }
-    switch (Pick({60, 40, 3})) {
-      case 0:
-        ++stats.newGames;
-        ClickNow(d.GroovyLabel1[Debrief::kContinue]);
-        break;
-      case 1:
-        ++stats.menus;
-        ClickNow(d.GroovyLabel1[Debrief::kBuyOrMain]);
-        break;
-      default:
-        app().AdvanceClock(Timer::kMinimumPeriodMicros);
-        break;
-    }
-  }
-
-  // A gift of power inside the shop: it refreshes the shop, which shows the new power and
-  // crosses out what is still beyond it.
-  void MaybeGift(Weaponry& w, double p) {
-    if (Chance(p)) {
-      ++stats.gifts;
-      Game.Power = Game.BatteriesLevel * 10000;
-      w.RefreshShop();
-    }
-  }
-
-  void DriveShop(Weaponry& w) {
-    switch (Pick({45, 30, spree ? 3.0 : 15.0})) {
-      case 0: {
-        // A gift refreshes the shop and so drops the selection: it comes before the choice.
-        MaybeGift(w, spree ? 1.0 : 0.4);
-        const size_t item = spree ? Pick({1, 1, 1, 1, Game.BatteriesLevel < 5 ? 12.0 : 1.0, 4, 4})
-                                  : static_cast<size_t>(Between(0, kShopItemCount - 1));
-        ClickNow(w.sideicon[item]);
-        break;
-      }
-      case 1:
-        if (w.SelectedItem != kNothingSelected) {
-          pendingBuy = true;
-          boughtItem = w.SelectedItem;
-          levelBeforeBuy = ItemLevel(boughtItem);
-          priceBeforeBuy = ItemPrice(boughtItem);
-          powerBeforeBuy = Game.Power;
-        }
-        ClickNow(w.GroovyLabel1[Weaponry::kBuy]);
-        break;
-      default:
-        if (Chance(0.3)) {
-          MaybeGift(w, 1.0);
-        } else {
-          ClickNow(w.GroovyLabel1[Weaponry::kOk]);
-        }
-        break;
-    }
-  }
-
-  void DriveSave(SaveForm& s) {
-    switch (Pick({30, 25, 25, 10, 5, 5})) {
-      case 0:
-        ClickNow(s.FileLabel[static_cast<size_t>(Between(0, kSlotCount - 1))]);
-        break;
-      case 1:
-        ClickNow(s.FileName);
-        app().PostText("soak" + std::to_string(Between(0, 999)));
-        break;
-      case 2:
-        pendingSave = true;
-        savedSlot = s.SelectedSlot;
-        ClickNow(s.GroovyLabel1[SlotDialog::kConfirmButton]);
-        break;
-      case 3:
-        ClickNow(s.GroovyLabel1[SlotDialog::kCancelButton]);
-        break;
-      case 4:
-        ClickNow(s.GroovyLabel1[SlotDialog::kBackdropButton], 5, 230);
-        break;
-      default:
-        app().PostKey(kKeyEscape);
-        break;
-    }
-  }
-
-  void DriveLoad(LoadForm& l) {
-    switch (Pick({35, 35, 12, 5, 13})) {
-      case 0:
-        ClickNow(l.FileLabel[static_cast<size_t>(Between(0, kSlotCount - 1))]);
-        break;
-      case 1:
-        pendingLoad = true;
-        loadFromPlaceholder = SlotSize(l.SelectedSlot) <= 30;
-        ClickNow(l.GroovyLabel1[SlotDialog::kConfirmButton]);
-        break;
-      case 2:
-        ClickNow(l.GroovyLabel1[SlotDialog::kCancelButton]);
-        break;
-      case 3:
-        ClickNow(l.GroovyLabel1[SlotDialog::kBackdropButton], 5, 230);
-        break;
-      default:
-        app().PostKey(kKeyEscape);
-        break;
-    }
-  }
-
-  void DriveMenu(MainMenu& m) {
-    switch (Pick({25, 20, 10, 25, 20})) {
-      case 0:
-        ClickNow(m.GroovyLabel1[MainMenu::kLoadGame]);
-        break;
-      case 1:
-        ClickNow(m.GroovyLabel1[MainMenu::kSaveGame]);
-        break;
-      case 2:
-        ClickNow(m.GroovyLabel1[MainMenu::kAbout]);
-        break;
-      case 3:
-        app().PostKey(kKeyEscape);
-        break;
-      default:
-        ++stats.newGames;
-        ClickNow(m.GroovyLabel1[MainMenu::kNewGame]);
-        break;
-    }
+    pending = SoakMove{};
   }
 
   std::optional<Headless> headless;
   std::optional<Splash> splash;
+  std::optional<SoakPlayer> player;
   fs::path root;
-  std::mt19937 rng{Seed()};
   Stats stats;
   std::string failure;
   At where = At::BetweenTicks;
   int depth = 0;  // frame ticks in progress (1 while one waits on a dialog)
   bool debriefInTick = false;
   int stepsSinceTick = 0;
-  int pauseLeft = 0;
-  Style style = Style::Flail;
-  std::string styleFor;
-  bool spree = false;
-  bool rich = false;
-  int richFor = -1;
-  bool pendingLoad = false;
-  bool loadFromPlaceholder = false;
-  bool pendingSave = false;
-  int savedSlot = 0;
-  bool pendingBuy = false;
-  int boughtItem = 0;
-  int32_t levelBeforeBuy = 0;
-  int32_t priceBeforeBuy = 0;
-  int32_t powerBeforeBuy = 0;
+  SoakMove pending;  // the last step's move, until it is followed up
 };
 
 TEST_F(SoakTest, RandomPlayThroughEveryScreenKeepsTheGameStateSound) {
@@ -674,8 +293,7 @@ TEST_F(SoakTest, RandomPlayThroughEveryScreenKeepsTheGameStateSound) {
   h().Ticks(1);
   h().Then([this] {
     ASSERT_EQ(app().TopForm(), &TheMainMenu()) << "the first menu is up";
-    ++stats.newGames;
-    ClickNow(TheMainMenu().GroovyLabel1[MainMenu::kNewGame]);
+    Count(player->StartFirstGame());
     h().Then([this] { Drive(); });
   });
   h().Run();
