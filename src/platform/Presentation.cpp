@@ -233,7 +233,7 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
     composedPixels_ = composed.Data();
     composedView_ = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(composed.Data()), composed.Width(), composed.Height(), 32,
-        composed.Width() * 4, SDL_PIXELFORMAT_RGB888);
+        composed.Stride() * 4, SDL_PIXELFORMAT_RGB888);
     if (composedView_ == nullptr)
       return;
   }
@@ -281,11 +281,11 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
 void Presentation::PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed) {
   // Only the changed parts go into the texture; the scaling itself is the GPU's, done whole.
   if (allDue_ || changed.Whole()) {
-    SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Width() * 4);
+    SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Stride() * 4);
   } else {
     for (const Rect& r : changed.Rects()) {
       const SDL_Rect area{r.x, r.y, r.w, r.h};
-      SDL_UpdateTexture(screenTexture_, &area, composed.Row(r.y) + r.x, composed.Width() * 4);
+      SDL_UpdateTexture(screenTexture_, &area, composed.Row(r.y) + r.x, composed.Stride() * 4);
     }
   }
   const SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
@@ -407,7 +407,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
     shown = &w->scaled;
   }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(shown->Data()), shown->Width(), shown->Height(), 32, shown->Width() * 4,
+      const_cast<Pixel*>(shown->Data()), shown->Width(), shown->Height(), 32, shown->Stride() * 4,
       SDL_PIXELFORMAT_RGB888);
   if (source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);

@@ -13,7 +13,74 @@ namespace zentrix {
 Surface::Surface(int width, int height, Pixel fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+      stride_(width_),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {
+  data_ = pixels_.data();
+}
+
+Surface Surface::View(Pixel* pixels, int width, int height, int stride) {
+  Surface view;
+  if (pixels == nullptr || width <= 0 || height <= 0 || stride < width)
+    return view;
+  view.width_ = width;
+  view.height_ = height;
+  view.stride_ = stride;
+  view.view_ = true;
+  view.data_ = pixels;
+  return view;
+}
+
+void Surface::CopyFrom(const Surface& other) {
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.width_;
+  view_ = false;
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  data_ = pixels_.data();
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(Row(y), other.Row(y), static_cast<size_t>(width_) * sizeof(Pixel));
+}
+
+void Surface::Forget() {
+  width_ = height_ = stride_ = 0;
+  view_ = false;
+  data_ = nullptr;
+  pixels_.clear();
+}
+
+Surface::Surface(const Surface& other) {
+  CopyFrom(other);
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other)
+    CopyFrom(other);
+  return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      stride_(other.stride_),
+      view_(other.view_),
+      data_(other.data_),
+      pixels_(std::move(other.pixels_)) {
+  // A moved vector keeps its buffer, so an owning surface's rows stay where they were.
+  other.Forget();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = other.stride_;
+    view_ = other.view_;
+    data_ = other.data_;
+    pixels_ = std::move(other.pixels_);
+    other.Forget();
+  }
+  return *this;
+}
 
 namespace {
 
@@ -174,8 +241,8 @@ void CombineRows(RectFunction f, Surface& dst, int dx, int dy, const Surface& sr
                  int maskY, int imageY, int i0, int i1, int j0, int j1) {
   if (j1 <= j0 || i1 <= i0)
     return;
-  f(dst.Row(dy + j0) + dx + i0, dst.Width(), src.Row(maskY + j0) + sx + i0,
-    src.Row(imageY + j0) + sx + i0, src.Width(), i1 - i0, j1 - j0);
+  f(dst.Row(dy + j0) + dx + i0, dst.Stride(), src.Row(maskY + j0) + sx + i0,
+    src.Row(imageY + j0) + sx + i0, src.Stride(), i1 - i0, j1 - j0);
 }
 
 }  // namespace
@@ -189,7 +256,16 @@ void ForceBaselineRaster(bool force) {
 }
 
 void Surface::Fill(Pixel p) {
-  ActiveKernels()->fill(pixels_.data(), pixels_.size(), p);
+  if (!Valid())
+    return;
+  // A view's rows are apart; an owning surface's rows make one run.
+  const RasterKernels& k = *ActiveKernels();
+  if (stride_ == width_) {
+    k.fill(data_, static_cast<size_t>(width_) * height_, p);
+    return;
+  }
+  for (int y = 0; y < height_; ++y)
+    k.fill(Row(y), static_cast<size_t>(width_), p);
 }
 
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
