@@ -12,6 +12,14 @@ namespace zentrix {
 Compositor::Compositor(int width, int height)
     : screen_(width, height), damage_(width, height), painted_(width, height) {}
 
+void Compositor::SetTarget(Surface* target, bool fresh) {
+  Surface* next = target != nullptr ? target : &screen_;
+  if (next == target_ && !fresh)
+    return;
+  target_ = next;
+  damage_.AddWhole();
+}
+
 void Compositor::InvalidateOwnWindow(const Form& form) {
   for (auto& w : ownWindows_) {
     if (w->form == &form)
@@ -170,11 +178,12 @@ const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
   // Swapped, not copied: composing allocates nothing.
   std::swap(painted_, damage_);
   damage_.Clear();
+  Surface& target = *target_;
   if (painted_.Whole()) {
-    PaintArea(screen_, {0, 0, screen_.Width(), screen_.Height()}, stack, placeOf, toolTip);
+    PaintArea(target, {0, 0, target.Width(), target.Height()}, stack, placeOf, toolTip);
   } else {
     for (const Rect& r : painted_.Rects())
-      PaintArea(screen_, r, stack, placeOf, toolTip);
+      PaintArea(target, r, stack, placeOf, toolTip);
   }
   for (auto& w : ownWindows_) {
     w->repainted = w->damaged && w->form->Shown();

@@ -42,8 +42,14 @@ class Compositor {
   const ScreenDamage& Compose(const std::vector<Form*>& stack,
                               const std::function<Rect(const Form&)>& placeOf,
                               const std::optional<ToolTip>& toolTip);
-  // The play window's raster as last composed.
-  const Surface& Screen() const { return screen_; }
+  // Where the screen is composed: `target` (a view of the window's own pixels, the screen's
+  // size) or, given none, the compositor's own raster. Composing straight into the window saves
+  // copying every changed pixel once more on its way there. A target other than the last, or
+  // one marked `fresh` (its pixels do not hold the last picture), is painted whole at the next
+  // Compose.
+  void SetTarget(Surface* target, bool fresh);
+  // The screen as last composed: the target's pixels.
+  const Surface& Screen() const { return *target_; }
   // Paints the whole screen afresh into `target` (the screen's size), invalidated or not: what
   // Screen() must equal after Compose, for tests to hold it against.
   void ComposeAll(Surface& target, const std::vector<Form*>& stack,
@@ -79,6 +85,7 @@ class Compositor {
   void PaintToolTip(const Painter& painter, const ToolTip& toolTip);
 
   Surface screen_;
+  Surface* target_ = &screen_;
   ScreenDamage damage_;
   ScreenDamage painted_;
   Rect toolTipShown_;  // where the tooltip was last painted; empty when none was

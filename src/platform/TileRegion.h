@@ -23,6 +23,11 @@ class TileRegion {
   // take over.
   TileRegion(int width, int height, int exactLimit = kExact);
 
+  // The most rectangles Rects() can give for a surface of this size.
+  static int MostRects(int width, int height) {
+    return ((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile) + kExact + 1;
+  }
+
   // Nothing to paint.
   void Clear();
   // All of it.

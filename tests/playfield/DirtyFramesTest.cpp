@@ -154,6 +154,23 @@ TEST_F(DirtyFrames, EveryFrameIsTheFullClearAndFullCopyPicture) {
   }
 }
 
+TEST_F(DirtyFrames, EveryFrameIsTheFullPictureWhenComposedStraightIntoTheWindow) {
+  // The game's own presentation on the dummy video driver: the screen is composed into the
+  // window's pixels, and what is there frame after frame is what the full redraws put there.
+  DestroyPlayWindow();
+  headless.reset();
+  headless.emplace(/*presenting=*/true);
+  SetProgramFolder(folder.string());
+  constexpr int kTicks = 600;
+  const PlayedGame full = Play(true, kTicks);
+  const PlayedGame moved = Play(false, kTicks);
+  EXPECT_TRUE(headless->app().Composed().IsView()) << "composed straight into the window";
+  ASSERT_EQ(moved.frames.size(), full.frames.size());
+  for (size_t i = 0; i < full.frames.size(); ++i) {
+    ASSERT_EQ(moved.frames[i], full.frames[i]) << "tick " << i;
+  }
+}
+
 TEST_F(DirtyFrames, TheBackdropShowsWhereASpriteHasJustBeen) {
   PlayForm& play = PlayWindow();
   play.MakeSurfaces();
