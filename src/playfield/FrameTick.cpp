@@ -42,8 +42,11 @@ void PlayForm::FrameTick() {
   }
 }
 
+namespace {
+
 // Copies the parts of `region` from `src` to `dst`, both at (0, 0).
-void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
+template <int Capacity>
+void CopyRegion(Surface& dst, const Surface& src, const FrameRects<Capacity>& region) {
   if (region.Whole()) {
     CopyFrame(dst, src);
     return;
@@ -51,6 +54,8 @@ void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
   for (const Rect& r : region.Rects())
     Blit(dst, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
 }
+
+}  // namespace
 
 void PlayForm::ClearBackBuffer() {
   // Outside what the last tick drew the back buffer still holds the backdrop, so restoring those
@@ -77,14 +82,15 @@ void PlayForm::PresentFrame() {
   // edges.
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnLastTick());
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnThisTick());
+  // A sprite that moved a little is one rectangle round its old and new places, copied once.
+  presented_.Clear();
+  presented_.AddJoined(DrawnLastTick(), DrawnThisTick());
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, presented_);
   // The screen shows again only what changed on the playfield.
-  ShowOnScreen(DrawnLastTick());
-  ShowOnScreen(DrawnThisTick());
+  ShowOnScreen(presented_);
 }
 
-void PlayForm::ShowOnScreen(const FrameRegion& region) const {
+void PlayForm::ShowOnScreen(const PresentedRegion& region) const {
   if (region.Whole()) {
     const Rect all = region.Bounds();
     Picture1.InvalidateDrawingArea({&all, 1});
