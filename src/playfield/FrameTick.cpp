@@ -70,7 +70,9 @@ void PlayForm::DrawReported() {
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
     DrawSprite(surfaces_, draws_[drawn_]);
-    DrawnThisTick().Add(draws_[drawn_].Dest());
+    // Only the part the draw can change differs from the backdrop: the rest of its rectangle
+    // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
+    DrawnThisTick().Add(surfaces_.ChangedPart(draws_[drawn_]));
   }
 }
 
