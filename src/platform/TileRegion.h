@@ -16,8 +16,10 @@ namespace zentrix {
 class TileRegion {
  public:
   static constexpr int kTile = 16;
-  // Up to this many changes are kept as they are; past it they go into the tiles.
-  static constexpr int kExact = 64;
+  // Up to this many changes are kept as they are; past it they go into the tiles. Room for
+  // every sprite of a busy frame (some seventy at the largest waves, each a small part of its
+  // 16 x 16 tiles): rounding them out to tiles would paint twice their area or more.
+  static constexpr int kExact = 256;
 
   // `exactLimit` (at most kExact): how many changes are kept as they are before the tiles
   // take over.
