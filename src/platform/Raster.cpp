@@ -268,6 +268,15 @@ void Surface::Fill(Pixel p) {
     k.fill(Row(y), static_cast<size_t>(width_), p);
 }
 
+void FillRect(Surface& dst, const Rect& r, Pixel p) {
+  const Rect area = r.Intersect({0, 0, dst.Width(), dst.Height()});
+  if (area.Empty())
+    return;
+  const RasterKernels& k = *ActiveKernels();
+  for (int y = area.y; y < area.Bottom(); ++y)
+    k.fill(dst.Row(y) + area.x, static_cast<size_t>(area.w), p);
+}
+
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op) {
   const Span2D o = Overlap(dst, dx, dy, w, h, src, sx, sy);

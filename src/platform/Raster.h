@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.h"
+
 namespace zentrix {
 
 // A colour as the game writes it: red in the low byte, green in the middle, blue in the high
@@ -84,6 +86,9 @@ class Surface {
 };
 
 enum class RasterOp { Copy, And, Xor };
+
+// Sets every pixel of the part of `r` that lies on `dst` to `p`.
+void FillRect(Surface& dst, const Rect& r, Pixel p);
 
 // Copies the w x h rectangle at (sx, sy) of `src` onto (dx, dy) of `dst`, combining every bit of
 // every channel with `op`. The destination is clipped to its surface; where the source rectangle

@@ -1,4 +1,5 @@
 // The frame tick: the rules' phases in their order, and the frame composed from what they report.
+#include <optional>
 #include <utility>
 
 #include "game/Tick.h"
@@ -62,17 +63,30 @@ void PlayForm::ClearBackBuffer() {
   // parts leaves exactly what a copy of the whole backdrop would.
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, DrawnThisTick());
+  const FrameRegion& drawn = DrawnThisTick();
+  if (const std::optional<Pixel> colour = surfaces_.PlainBackdrop()) {
+    // A backdrop of one colour is that colour everywhere: filling with it leaves the same pixels
+    // as copying it, without reading the backdrop at all.
+    if (drawn.Whole()) {
+      FillRect(surfaces_.BackBuffer, {0, 0, kFrameWidth, kFrameHeight}, *colour);
+      return;
+    }
+    for (const Rect& r : drawn.Rects())
+      FillRect(surfaces_.BackBuffer, r, *colour);
+    return;
+  }
+  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, drawn);
 }
 
 void PlayForm::DrawReported() {
   // In the order reported, back to front: later draws cover earlier ones where their masks are
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
-    DrawSprite(surfaces_, draws_[drawn_]);
+    const SpriteDraw& d = draws_[drawn_];
+    DrawSprite(surfaces_, d);
     // Only the part the draw can change differs from the backdrop: the rest of its rectangle
     // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
-    DrawnThisTick().Add(surfaces_.ChangedPart(draws_[drawn_]));
+    DrawnThisTick().Add(surfaces_.ChangedPart(d));
   }
 }
 

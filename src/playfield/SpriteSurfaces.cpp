@@ -1,5 +1,6 @@
-// Which part of each sheet frame a masked draw can change: the frame's footprint and image, not
-// the white-and-black surround that leaves the back buffer as it was.
+// What makes drawing with the surfaces cheaper: which part of each sheet frame a masked draw can
+// change (the frame's footprint and image, not the white-and-black surround that leaves the back
+// buffer as it was), and whether the backdrop is one colour.
 #include "playfield/SpriteSurfaces.h"
 
 #include <algorithm>
@@ -39,7 +40,19 @@ DrawRect FrameChangedPart(const Surface& sheet, int k, int w, int h) {
 
 }  // namespace
 
-void SpriteSurfaces::FindChangedParts() {
+void SpriteSurfaces::Analyse() {
+  plainBackdrop_.reset();
+  if (Backdrop.Valid()) {
+    const Pixel first = Backdrop.At(0, 0);
+    bool plain = true;
+    for (int y = 0; y < Backdrop.Height() && plain; ++y) {
+      const Pixel* row = Backdrop.Row(y);
+      plain = std::all_of(row, row + Backdrop.Width(), [first](Pixel p) { return p == first; });
+    }
+    if (plain)
+      plainBackdrop_ = first;
+  }
+
   for (int s = 0; s < kSheetCount; ++s) {
     const Sheet sheet = static_cast<Sheet>(s);
     const Surface& surface = SheetSurface(sheet);
@@ -54,10 +67,11 @@ void SpriteSurfaces::FindChangedParts() {
   }
 }
 
-void SpriteSurfaces::ForgetChangedParts() {
+void SpriteSurfaces::Forget() {
   for (auto& parts : changedParts_)
     parts.clear();
   partsKnown_.fill(false);
+  plainBackdrop_.reset();
 }
 
 DrawRect SpriteSurfaces::ChangedPart(const SpriteDraw& d) const {

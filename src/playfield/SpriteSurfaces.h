@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/DrawList.h"
@@ -28,10 +29,16 @@ struct SpriteSurfaces {
   // leaves the back buffer as it was; so only this part is to be restored at the next tick and
   // shown on the playfield. All of the rectangle for a sheet whose parts are not known.
   DrawRect ChangedPart(const SpriteDraw& d) const;
-  // Works out the changed part of every frame of every sheet, once the sheets are filled; a
-  // sheet changed later needs it worked out again. Forgets them for sheets released.
-  void FindChangedParts();
-  void ForgetChangedParts();
+  // The backdrop's colour when it is one colour throughout (the game's is black): the back
+  // buffer is then restored with a fill, which reads nothing, rather than a copy. None
+  // otherwise, or when not known.
+  std::optional<Pixel> PlainBackdrop() const { return plainBackdrop_; }
+
+  // Works out, once the surfaces are filled, what makes drawing with them cheaper: the changed
+  // part of every frame of every sheet, and whether the backdrop is one colour. A surface
+  // changed later needs it worked out again. Forget drops it, for surfaces released.
+  void Analyse();
+  void Forget();
 
   const Surface& SheetSurface(Sheet sheet) const {
     switch (sheet) {
@@ -57,6 +64,7 @@ struct SpriteSurfaces {
   // By sheet: the changed part of each frame, in the frame's own pixels, frame k at index k.
   std::array<std::vector<DrawRect>, kSheetCount> changedParts_;
   std::array<bool, kSheetCount> partsKnown_{};
+  std::optional<Pixel> plainBackdrop_;
 };
 
 // A frame of a sheet drawn onto the back buffer: mask row ANDed, then image row XORed.

@@ -344,6 +344,20 @@ TEST_P(RasterBuilds, FillSetsEveryPixelOfEverySize) {
   }
 }
 
+TEST_P(RasterBuilds, FillRectSetsThePartOnTheSurfaceAndNothingElse) {
+  const Rect cases[] = {{2, 1, 3, 2}, {-2, -1, 4, 3}, {5, 3, 10, 10},  {9, 0, 3, 3},
+                        {0, 0, 0, 4}, {0, 0, 9, 6},   {-5, -5, 20, 20}};
+  for (const Rect& r : cases) {
+    Surface s(9, 6, 0x00000001);
+    FillRect(s, r, 0x00ABCDEF);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 9; ++x)
+        ASSERT_EQ(s.At(x, y), r.Contains(x, y) ? 0x00ABCDEFu : 0x00000001u)
+            << RasterKernelName() << " fill of " << r.x << "," << r.y << " " << r.w << " x " << r.h
+            << " at " << x << "," << y;
+  }
+}
+
 // --- views: a surface over pixels owned elsewhere, rows a stride apart ----------------------
 
 // A w x h view in the middle of a larger buffer (a window's surface, say), rows `stride` pixels

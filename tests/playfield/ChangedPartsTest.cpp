@@ -63,7 +63,7 @@ TEST_F(ChangedParts, FollowTheMaskAndTheImageEachOnItsOwn) {
   sheet.Set(8, 2, 0x00000040);   // ...and an image pixel alone at the bottom right
   sheet.Set(10, 0, 0x00102030);  // frame 3: a pixel in its second column
   S().StarSheet = sheet;
-  S().FindChangedParts();
+  S().Analyse();
   const auto part = [&](int frameX) {
     return S().ChangedPart({Sheet::Star, frameX, 3, 3, 50, 60});
   };
@@ -74,7 +74,7 @@ TEST_F(ChangedParts, FollowTheMaskAndTheImageEachOnItsOwn) {
   EXPECT_EQ(part(12), (DrawRect{})) << "a frame beyond the sheet draws nothing";
   EXPECT_EQ(S().ChangedPart({Sheet::Star, 4, 3, 3, 50, 60}), (DrawRect{50, 60, 3, 3}))
       << "a frame off the sheet's grid: all of it";
-  S().ForgetChangedParts();
+  S().Forget();
   EXPECT_EQ(part(3), (DrawRect{50, 60, 3, 3})) << "parts not known: all of it";
 }
 
