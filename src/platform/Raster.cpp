@@ -302,6 +302,10 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 
 void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
                 int maskY, int imageY) {
+  // A frame wholly off the destination draws nothing. Asked first: most of the draws of a huge
+  // wave are aliens still far above the playfield.
+  if (w <= 0 || h <= 0 || dx >= dst.Width() || dy >= dst.Height() || dx + w <= 0 || dy + h <= 0)
+    return;
   const Span2D mask = Overlap(dst, dx, dy, w, h, sheet, frameX, maskY);
   const Span2D image = Overlap(dst, dx, dy, w, h, sheet, frameX, imageY);
   // Both copies start at the same column of the sheet and of the destination, so they clip

@@ -84,6 +84,9 @@ void PlayForm::DrawReported() {
   for (; drawn_ < draws_.Size(); ++drawn_) {
     const SpriteDraw& d = draws_[drawn_];
     DrawSprite(surfaces_, d);
+    // A draw wholly off the frame (an alien still far above it) changed nothing.
+    if (d.x >= kFrameWidth || d.y >= kFrameHeight || d.x + d.w <= 0 || d.y + d.h <= 0)
+      continue;
     // Only the part the draw can change differs from the backdrop: the rest of its rectangle
     // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
     DrawnThisTick().Add(surfaces_.ChangedPart(d));
