@@ -199,10 +199,9 @@ void Painter::Picture(const Surface& picture, const Rect& source, int x, int y) 
   Rect dst = Rect{dx, dy, src.w, src.h}.Intersect(clip_);
   if (dst.Empty())
     return;
-  for (int row = 0; row < dst.h; ++row) {
-    const Pixel* in = picture.Row(src.y + (dst.y - dy) + row) + src.x + (dst.x - dx);
-    std::copy(in, in + dst.w, target_->Row(dst.y + row) + dst.x);
-  }
+  // The raster's copy: the playfield's changed parts reach the screen this way, dozens a frame.
+  Blit(*target_, dst.x, dst.y, dst.w, dst.h, picture, src.x + (dst.x - dx), src.y + (dst.y - dy),
+       RasterOp::Copy);
 }
 
 }  // namespace zentrix

@@ -105,12 +105,14 @@ template <class V>
 
 // How a destination pixel meets the source pixels: AND with the first, XOR with the second, or
 // both in that order (the masked draw: mask, then image).
-enum class Combine { And, Xor, AndXor };
+enum class Combine { Copy, And, Xor, AndXor };
 
 // One step: `out` (a pixel or a vector of them) combined in place.
 template <Combine c, class V>
 [[gnu::always_inline]] inline void Apply(V& out, const V& mask, const V& image) {
-  if constexpr (c == Combine::And)
+  if constexpr (c == Combine::Copy)
+    out = image;
+  else if constexpr (c == Combine::And)
     out &= mask;
   else if constexpr (c == Combine::Xor)
     out ^= image;
@@ -180,7 +182,7 @@ using FillFunction = void (*)(Pixel*, size_t, Pixel);
 
 struct RasterKernels {
   const char* name;
-  RectFunction andRect, xorRect, maskRect;
+  RectFunction copyRect, andRect, xorRect, maskRect;
   FillFunction fill;
 };
 
@@ -205,11 +207,18 @@ __attribute__((target("avx2"))) void Avx2Fill(Pixel* out, size_t n, Pixel p) {
   FillPixels<Pixels8>(out, n, p);
 }
 
-constexpr RasterKernels kBaselineKernels{"baseline", BaselineRect<Combine::And>,
-                                         BaselineRect<Combine::Xor>, BaselineRect<Combine::AndXor>,
+constexpr RasterKernels kBaselineKernels{"baseline",
+                                         BaselineRect<Combine::Copy>,
+                                         BaselineRect<Combine::And>,
+                                         BaselineRect<Combine::Xor>,
+                                         BaselineRect<Combine::AndXor>,
                                          BaselineFill};
-constexpr RasterKernels kAvx2Kernels{"avx2", Avx2Rect<Combine::And>, Avx2Rect<Combine::Xor>,
-                                     Avx2Rect<Combine::AndXor>, Avx2Fill};
+constexpr RasterKernels kAvx2Kernels{"avx2",
+                                     Avx2Rect<Combine::Copy>,
+                                     Avx2Rect<Combine::And>,
+                                     Avx2Rect<Combine::Xor>,
+                                     Avx2Rect<Combine::AndXor>,
+                                     Avx2Fill};
 
 // The resolver: the widest build this processor runs. The check includes the operating
 // system's saving of the 256-bit registers, so an AVX2 processor under a system that does not
@@ -243,6 +252,25 @@ void CombineRows(RectFunction f, Surface& dst, int dx, int dy, const Surface& sr
     return;
   f(dst.Row(dy + j0) + dx + i0, dst.Stride(), src.Row(maskY + j0) + sx + i0,
     src.Row(imageY + j0) + sx + i0, src.Stride(), i1 - i0, j1 - j0);
+}
+
+// Rows j0 to j1, columns i0 to i1 of a plain copy, all known to land on both surfaces.
+void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, const Span2D& o) {
+  const int w = o.i1 - o.i0;
+  // Wide rows go to the C library's copy, which picks the widest moves the processor has and
+  // streams them; the short rows of a sprite's part cost more in calls than in moves, and go in
+  // one loop over all of them.
+  constexpr int kWideRow = 256;
+  if (w < kWideRow) {
+    const Pixel* from = src.Row(sy + o.j0) + sx + o.i0;
+    ActiveKernels()->copyRect(dst.Row(dy + o.j0) + dx + o.i0, dst.Stride(), from, from,
+                              src.Stride(), w, o.j1 - o.j0);
+    return;
+  }
+  for (int j = o.j0; j < o.j1; ++j) {
+    std::memcpy(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0,
+                static_cast<size_t>(w) * sizeof(Pixel));
+  }
 }
 
 }  // namespace
@@ -285,11 +313,7 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   const RasterKernels& k = *ActiveKernels();
   switch (op) {
     case RasterOp::Copy:
-      // The C library's copy already picks the widest moves the processor has.
-      for (int j = o.j0; j < o.j1; ++j) {
-        std::memcpy(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0,
-                    static_cast<size_t>(o.i1 - o.i0) * sizeof(Pixel));
-      }
+      CopyRows(dst, dx, dy, src, sx, sy, o);
       break;
     case RasterOp::And:
       CombineRows(k.andRect, dst, dx, dy, src, sx, sy, sy, o.i0, o.i1, o.j0, o.j1);
