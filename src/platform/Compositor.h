@@ -72,10 +72,27 @@ class Compositor {
     bool repainted = false;
   };
 
-  // Paints the part `clip` of the screen into `target`.
+  // A control that covers all of `area` of the screen with solid colour, with nothing painted
+  // above it there: any part inside `area` is painted by painting the control (and its
+  // children) alone. Found while painting one part, it serves the next ones of the same
+  // Compose: most parts a frame changes lie in the playfield, and one search does for them all.
+  struct Shortcut {
+    Control* control = nullptr;
+    Point origin;  // the control's top-left corner on the screen
+    Rect area;
+  };
+
+  // Paints the part `clip` of the screen into `target`, through `shortcut` where it serves, and
+  // leaves there a shortcut found on the way (none to be kept: null).
   void PaintArea(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                  const std::function<Rect(const Form&)>& placeOf,
-                 const std::optional<ToolTip>& toolTip);
+                 const std::optional<ToolTip>& toolTip, Shortcut* shortcut);
+  // The area where `control` (at `origin`, inside the form `top` at `topPlace`) covers the
+  // screen with nothing above it: its opaque area, or nothing when any control, form or the
+  // tooltip above it reaches into that.
+  Rect ClearArea(Control& control, Point origin, const Form& top, const Rect& topPlace,
+                 const std::vector<Form*>& stack, const std::function<Rect(const Form&)>& placeOf,
+                 const std::optional<ToolTip>& toolTip) const;
   // Paints the part `clip` of the screen with every form and control there, bottom to top.
   void PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                        const std::function<Rect(const Form&)>& placeOf);
