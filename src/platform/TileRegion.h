@@ -4,7 +4,6 @@
 // to the window system, for each.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -53,8 +52,9 @@ class TileRegion {
 
   int width_ = 0;
   int height_ = 0;
-  // The first changes, exactly (a few sprites of a quiet frame need no rounding to tiles).
-  std::array<Rect, kExact> exact_{};
+  // The first changes, exactly (a few sprites of a quiet frame need no rounding to tiles). Held
+  // in a vector made to size once, so swapping regions swaps buffers rather than copying them.
+  std::vector<Rect> exact_;
   int exactCount_ = 0;
   int exactLimit_ = kExact;
   bool tiled_ = false;  // past kExact: everything is in the tiles
