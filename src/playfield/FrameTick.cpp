@@ -83,10 +83,12 @@ void PlayForm::DrawReported() {
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
     const SpriteDraw& d = draws_[drawn_];
-    DrawSprite(surfaces_, d);
-    // A draw wholly off the frame (an alien still far above it) changed nothing.
+    // A sprite wholly off the frame (an alien still far above it) has nothing of it on the back
+    // buffer to draw, and changes nothing. Most of the thousand sprites of the largest wave are
+    // such, so they are settled here, before anything else is looked up for them.
     if (d.x >= kFrameWidth || d.y >= kFrameHeight || d.x + d.w <= 0 || d.y + d.h <= 0)
       continue;
+    DrawSprite(surfaces_, d);
     // Only the part the draw can change differs from the backdrop: the rest of its rectangle
     // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
     DrawnThisTick().Add(surfaces_.ChangedPart(d));
