@@ -87,10 +87,15 @@ class RectRegion {
       Add(old[next]);
   }
 
-  // Whether the box round `a` and `b` costs at most a few pixels more than the two apart. A
-  // rectangle of its own costs about as much as that many pixels in every pass over it.
+  // Whether `a` and `b` overlap or touch (a sprite's old and new places, when it moved less
+  // than its size) and the box round them costs at most a few pixels more than the two apart
+  // (a rectangle of its own costs about as much as that many pixels in every pass over it).
+  // Places further apart stay apart: every row of a small part is cache lines of its own, so a
+  // star that fell ten rows is two one-row parts, not a column eleven rows tall.
   static bool Joinable(const Rect& a, const Rect& b) {
-    return a.Join(b).Area() <= a.Area() + b.Area() + kJoinSlack;
+    const bool touch =
+        a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+    return touch && a.Join(b).Area() <= a.Area() + b.Area() + kJoinSlack;
   }
   static constexpr long long kJoinSlack = 256;
   // How far ahead in the older rectangles a match is looked for.

@@ -61,11 +61,20 @@ TEST(RectRegion, ClipsToTheRasterAndGoesWholePastHalfOfIt) {
 
 TEST(RectRegion, ASpritesOldAndNewPlacesJoinIntoOne) {
   const Region older = Of({{10, 10, 3, 3}, {50, 50, 48, 31}, {120, 100, 12, 32}});
-  const Region newer = Of({{10, 25, 3, 3}, {58, 52, 48, 31}, {120, 80, 12, 32}});
+  const Region newer = Of({{10, 12, 3, 3}, {58, 52, 48, 31}, {120, 80, 12, 32}});
   Region shown(kW, kH);
   shown.AddJoined(older, newer);
   EXPECT_EQ(RectsOf(shown),
-            (std::vector<Rect>{{10, 10, 3, 18}, {50, 50, 56, 33}, {120, 80, 12, 52}}));
+            (std::vector<Rect>{{10, 10, 3, 5}, {50, 50, 56, 33}, {120, 80, 12, 52}}));
+}
+
+TEST(RectRegion, NoJoinAddsRowsThatNeitherPlaceHas) {
+  // A star that fell fifteen rows: its two places, not the column between them.
+  const Region older = Of({{10, 10, 3, 3}, {40, 10, 1, 1}});
+  const Region newer = Of({{10, 25, 3, 3}, {40, 11, 1, 1}});
+  Region shown(kW, kH);
+  shown.AddJoined(older, newer);
+  EXPECT_EQ(RectsOf(shown), (std::vector<Rect>{{10, 25, 3, 3}, {10, 10, 3, 3}, {40, 10, 1, 2}}));
 }
 
 TEST(RectRegion, PlacesFarApartStayApart) {
