@@ -203,13 +203,22 @@ void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<
 
 void Compositor::PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                                  const std::function<Rect(const Form&)>& placeOf) {
-  Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
+  // The screen is black behind the forms. Where the lowest form covers all of the part with
+  // solid colour, its own paint covers that black, which need not be laid first.
+  bool underlaid = false;
   for (Form* form : stack) {
     if (form->ownWindow || !form->Shown())
       continue;
     const Rect r = placeOf(*form);
+    if (!underlaid) {
+      underlaid = true;
+      if (!form->OpaqueArea().Offset(r.x, r.y).Covers(clip))
+        Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
+    }
     PaintControl(*form, Painter(target, {r.x, r.y}, r.Intersect(clip)));
   }
+  if (!underlaid)
+    Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
 }
 
 const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
