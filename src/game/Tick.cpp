@@ -1,7 +1,9 @@
 // The frame tick's rules, phase by phase: what changes in the game state, and what is to be drawn.
 #include "game/Tick.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/GameHost.h"
@@ -146,6 +148,12 @@ void UpdateAliens(DrawList& draws) {
   const int count = WaveNumber(Game) + 1;
   // The weave's centre for the first column: a sixth of the playfield's width, 116.5.
   constexpr double kWeaveCentre = kFieldWidth / 6.0;
+  // The aliens of a wave all start at phase 0 and step alike, so nearly all of them share one
+  // phase: the sine of the last phase worked out is kept and used again for the same phase (the
+  // same float32, bit for bit, gives the same sine). A wave of 999 costs a few sines, not 999.
+  uint32_t sinePhase = 0;
+  bool sineKnown = false;
+  double sine = 0.0;
   for (int i = 1; i <= count; ++i) {
     AlienRecord& alien = Game.Aliens[i];
     if (alien.State >= 0) {
@@ -159,8 +167,12 @@ void UpdateAliens(DrawList& draws) {
       alien.Y = RoundToInt16((alien.Y + 2) + hurry);
       // Formed in double and rounded to float32 once, when stored. The angle is in degrees
       // scaled by 0.01745 exactly, not by pi / 180: the weave has always drifted by that much.
-      alien.X =
-          static_cast<float>(kWeaveCentre + 100.0 * std::sin(alien.Phase * 0.01745) + alien.Column);
+      if (!sineKnown || std::bit_cast<uint32_t>(alien.Phase) != sinePhase) {
+        sinePhase = std::bit_cast<uint32_t>(alien.Phase);
+        sineKnown = true;
+        sine = std::sin(alien.Phase * 0.01745);
+      }
+      alien.X = static_cast<float>(kWeaveCentre + 100.0 * sine + alien.Column);
       if (alien.Y > kFieldHeight) {
         // Escaped past the bottom: no explosion, counted next tick.
         alien.State = -7;

@@ -452,6 +452,10 @@ void App::Redraw() {
     Invalidate();
     presentation_->PresentAllNext();
   }
+  // Straight into the window's pixels where the presentation has them to give.
+  bool fresh = false;
+  Surface* target = presentation_->ComposeTarget(fresh);
+  compositor_->SetTarget(target, fresh);
   const ScreenDamage& changed = compositor_->Compose(
       stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   dirty_ = false;

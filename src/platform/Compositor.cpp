@@ -12,6 +12,14 @@ namespace zentrix {
 Compositor::Compositor(int width, int height)
     : screen_(width, height), damage_(width, height), painted_(width, height) {}
 
+void Compositor::SetTarget(Surface* target, bool fresh) {
+  Surface* next = target != nullptr ? target : &screen_;
+  if (next == target_ && !fresh)
+    return;
+  target_ = next;
+  damage_.AddWhole();
+}
+
 void Compositor::InvalidateOwnWindow(const Form& form) {
   for (auto& w : ownWindows_) {
     if (w->form == &form)
@@ -100,9 +108,50 @@ Rect OpaqueUnder(Control& c, Point origin, int x, int y) {
 
 }  // namespace
 
+Rect Compositor::ClearArea(Control& control, Point origin, const Form& top, const Rect& topPlace,
+                           const std::vector<Form*>& stack,
+                           const std::function<Rect(const Form&)>& placeOf,
+                           const std::optional<ToolTip>& toolTip) const {
+  const Rect area = control.OpaqueArea().Offset(origin.x, origin.y).Intersect(topPlace);
+  if (area.Empty())
+    return {};
+  // No control above it at any level up to its form: the siblings after it, and theirs.
+  const Control* c = &control;
+  while (c != &top) {
+    const Control* parent = c->Parent();
+    if (parent == nullptr)
+      return {};
+    const Point parentOrigin{origin.x - c->bounds.x, origin.y - c->bounds.y};
+    const auto& siblings = parent->Children();
+    for (auto it = std::find(siblings.begin(), siblings.end(), c) + 1; it < siblings.end(); ++it) {
+      const Control& above = **it;
+      if (above.visible &&
+          !above.bounds.Offset(parentOrigin.x, parentOrigin.y).Intersect(area).Empty())
+        return {};
+    }
+    c = parent;
+    origin = parentOrigin;
+  }
+  // No form shown above its form there, and no tooltip.
+  for (auto it = std::find(stack.begin(), stack.end(), &top); it < stack.end(); ++it) {
+    if (*it == &top || (*it)->ownWindow || !(*it)->Shown())
+      continue;
+    if (!placeOf(**it).Intersect(area).Empty())
+      return {};
+  }
+  if (toolTip && !ToolTipRect(*toolTip).Intersect(area).Empty())
+    return {};
+  return area;
+}
+
 void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                            const std::function<Rect(const Form&)>& placeOf,
-                           const std::optional<ToolTip>& toolTip) {
+                           const std::optional<ToolTip>& toolTip, Shortcut* shortcut) {
+  if (shortcut != nullptr && shortcut->control != nullptr && shortcut->area.Covers(clip)) {
+    // Nothing above the control there, the tooltip neither: the control alone paints it.
+    PaintControl(*shortcut->control, Painter(target, shortcut->origin, clip));
+    return;
+  }
   // Most of what changes in play is a part of the playfield with nothing above it: only the
   // control that covers it needs painting, not every form and panel beneath. A part that also
   // reaches past that control (a tile over the playfield's edge) has the covered piece painted
@@ -128,6 +177,12 @@ void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<
     start = CoverIn(*top, {topPlace.x, topPlace.y}, covered);
   if (start) {
     PaintControl(*start->control, Painter(target, start->origin, covered));
+    if (shortcut != nullptr) {
+      const Rect area =
+          ClearArea(*start->control, start->origin, *top, topPlace, stack, placeOf, toolTip);
+      if (!area.Empty())
+        *shortcut = {start->control, start->origin, area};
+    }
     // What is left of the clip round the covered piece: up to four strips.
     const Rect rest[] = {
         {clip.x, clip.y, clip.w, covered.y - clip.y},
@@ -148,13 +203,22 @@ void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<
 
 void Compositor::PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                                  const std::function<Rect(const Form&)>& placeOf) {
-  Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
+  // The screen is black behind the forms. Where the lowest form covers all of the part with
+  // solid colour, its own paint covers that black, which need not be laid first.
+  bool underlaid = false;
   for (Form* form : stack) {
     if (form->ownWindow || !form->Shown())
       continue;
     const Rect r = placeOf(*form);
+    if (!underlaid) {
+      underlaid = true;
+      if (!form->OpaqueArea().Offset(r.x, r.y).Covers(clip))
+        Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
+    }
     PaintControl(*form, Painter(target, {r.x, r.y}, r.Intersect(clip)));
   }
+  if (!underlaid)
+    Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
 }
 
 const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
@@ -170,11 +234,13 @@ const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
   // Swapped, not copied: composing allocates nothing.
   std::swap(painted_, damage_);
   damage_.Clear();
+  Surface& target = *target_;
+  Shortcut shortcut;
   if (painted_.Whole()) {
-    PaintArea(screen_, {0, 0, screen_.Width(), screen_.Height()}, stack, placeOf, toolTip);
+    PaintArea(target, {0, 0, target.Width(), target.Height()}, stack, placeOf, toolTip, nullptr);
   } else {
     for (const Rect& r : painted_.Rects())
-      PaintArea(screen_, r, stack, placeOf, toolTip);
+      PaintArea(target, r, stack, placeOf, toolTip, &shortcut);
   }
   for (auto& w : ownWindows_) {
     w->repainted = w->damaged && w->form->Shown();
@@ -190,7 +256,7 @@ const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
 void Compositor::ComposeAll(Surface& target, const std::vector<Form*>& stack,
                             const std::function<Rect(const Form&)>& placeOf,
                             const std::optional<ToolTip>& toolTip) {
-  PaintArea(target, {0, 0, target.Width(), target.Height()}, stack, placeOf, toolTip);
+  PaintArea(target, {0, 0, target.Width(), target.Height()}, stack, placeOf, toolTip, nullptr);
 }
 
 void Compositor::AddOwnWindow(Form& form) {

@@ -42,8 +42,14 @@ class Compositor {
   const ScreenDamage& Compose(const std::vector<Form*>& stack,
                               const std::function<Rect(const Form&)>& placeOf,
                               const std::optional<ToolTip>& toolTip);
-  // The play window's raster as last composed.
-  const Surface& Screen() const { return screen_; }
+  // Where the screen is composed: `target` (a view of the window's own pixels, the screen's
+  // size) or, given none, the compositor's own raster. Composing straight into the window saves
+  // copying every changed pixel once more on its way there. A target other than the last, or
+  // one marked `fresh` (its pixels do not hold the last picture), is painted whole at the next
+  // Compose.
+  void SetTarget(Surface* target, bool fresh);
+  // The screen as last composed: the target's pixels.
+  const Surface& Screen() const { return *target_; }
   // Paints the whole screen afresh into `target` (the screen's size), invalidated or not: what
   // Screen() must equal after Compose, for tests to hold it against.
   void ComposeAll(Surface& target, const std::vector<Form*>& stack,
@@ -66,10 +72,27 @@ class Compositor {
     bool repainted = false;
   };
 
-  // Paints the part `clip` of the screen into `target`.
+  // A control that covers all of `area` of the screen with solid colour, with nothing painted
+  // above it there: any part inside `area` is painted by painting the control (and its
+  // children) alone. Found while painting one part, it serves the next ones of the same
+  // Compose: most parts a frame changes lie in the playfield, and one search does for them all.
+  struct Shortcut {
+    Control* control = nullptr;
+    Point origin;  // the control's top-left corner on the screen
+    Rect area;
+  };
+
+  // Paints the part `clip` of the screen into `target`, through `shortcut` where it serves, and
+  // leaves there a shortcut found on the way (none to be kept: null).
   void PaintArea(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                  const std::function<Rect(const Form&)>& placeOf,
-                 const std::optional<ToolTip>& toolTip);
+                 const std::optional<ToolTip>& toolTip, Shortcut* shortcut);
+  // The area where `control` (at `origin`, inside the form `top` at `topPlace`) covers the
+  // screen with nothing above it: its opaque area, or nothing when any control, form or the
+  // tooltip above it reaches into that.
+  Rect ClearArea(Control& control, Point origin, const Form& top, const Rect& topPlace,
+                 const std::vector<Form*>& stack, const std::function<Rect(const Form&)>& placeOf,
+                 const std::optional<ToolTip>& toolTip) const;
   // Paints the part `clip` of the screen with every form and control there, bottom to top.
   void PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                        const std::function<Rect(const Form&)>& placeOf);
@@ -79,6 +102,7 @@ class Compositor {
   void PaintToolTip(const Painter& painter, const ToolTip& toolTip);
 
   Surface screen_;
+  Surface* target_ = &screen_;
   ScreenDamage damage_;
   ScreenDamage painted_;
   Rect toolTipShown_;  // where the tooltip was last painted; empty when none was

@@ -32,6 +32,17 @@ struct Rect {
     int r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
     return {l, t, std::max(0, r - l), std::max(0, b - t)};
   }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  constexpr Rect Join(const Rect& o) const {
+    if (o.Empty())
+      return *this;
+    if (Empty())
+      return o;
+    int l = std::min(x, o.x), t = std::min(y, o.y);
+    int r = std::max(Right(), o.Right()), b = std::max(Bottom(), o.Bottom());
+    return {l, t, r - l, b - t};
+  }
+  constexpr long long Area() const { return Empty() ? 0 : static_cast<long long>(w) * h; }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

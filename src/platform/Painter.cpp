@@ -28,7 +28,8 @@ void Painter::Span(int y, int x0, int x1, Pixel pixel) const {
   x1 = std::min(x1, clip_.Right());
   if (x1 <= x0)
     return;
-  std::fill(target_->Row(y) + x0, target_->Row(y) + x1, pixel);
+  // The raster's fill, built for the widest moves the processor has.
+  zentrix::FillRect(*target_, {x0, y, x1 - x0, 1}, pixel);
 }
 
 void Painter::FillRect(const Rect& r, Colour colour) const {
@@ -37,9 +38,7 @@ void Painter::FillRect(const Rect& r, Colour colour) const {
   const Rect t = r.Offset(origin_.x, origin_.y).Intersect(clip_);
   if (t.Empty())
     return;
-  const Pixel p = ToPixel(colour);
-  for (int y = t.y; y < t.Bottom(); ++y)
-    std::fill_n(target_->Row(y) + t.x, t.w, p);
+  zentrix::FillRect(*target_, t, ToPixel(colour));
 }
 
 namespace {
@@ -201,10 +200,9 @@ void Painter::Picture(const Surface& picture, const Rect& source, int x, int y) 
   Rect dst = Rect{dx, dy, src.w, src.h}.Intersect(clip_);
   if (dst.Empty())
     return;
-  for (int row = 0; row < dst.h; ++row) {
-    const Pixel* in = picture.Row(src.y + (dst.y - dy) + row) + src.x + (dst.x - dx);
-    std::copy(in, in + dst.w, target_->Row(dst.y + row) + dst.x);
-  }
+  // The raster's copy: the playfield's changed parts reach the screen this way, dozens a frame.
+  Blit(*target_, dst.x, dst.y, dst.w, dst.h, picture, src.x + (dst.x - dx), src.y + (dst.y - dy),
+       RasterOp::Copy);
 }
 
 }  // namespace zentrix

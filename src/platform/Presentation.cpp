@@ -58,7 +58,9 @@ Presentation::Presentation(const PresentationOptions& options) : options_(option
   if (!options_.headless)
     SDL_SetWindowMinimumSize(window_, 160, 120);
   Refit();
-  updates_.reserve(257);
+  // Room for the most rectangles a present can hand over, made now: presenting allocates nothing.
+  updates_.reserve(
+      static_cast<size_t>(TileRegion::MostRects(kDesignScreenWidth, kDesignScreenHeight)));
   cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
 }
@@ -96,6 +98,9 @@ void Presentation::Refit() {
     SDL_GetWindowSize(window_, &w, &h);
   fit_ = FitScreen(w, h, options_.headless ? 1 : options_.scale);
   allDue_ = true;
+  // A new size may come with a new window surface, even at the old address: the view is made
+  // again, and what it shows painted afresh.
+  windowViewStale_ = true;
   if (options_.headless)
     return;
   // One design pixel per window pixel needs no GPU at all; anything else scales through one.
@@ -213,14 +218,77 @@ void Presentation::ToggleFullScreen() {
   Refit();
 }
 
+Surface* Presentation::ComposeTarget(bool& fresh) {
+  fresh = false;
+  if (options_.headless || !playShown_ || renderer_ != nullptr || !fit_.OnePixelEach())
+    return nullptr;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(target) || target->pitch % static_cast<int>(sizeof(Pixel)) != 0)
+    return nullptr;
+  // Only where all of the screen lies inside the window (an unscaled screen in a window smaller
+  // than it is shown in part, from the raster).
+  const Rect place = fit_.place;
+  if (!Rect{0, 0, target->w, target->h}.Covers(place) || place.w != DesignWidth() ||
+      place.h != DesignHeight())
+    return nullptr;
+  if (windowViewStale_ || target != windowViewOf_) {
+    auto* first = reinterpret_cast<Pixel*>(static_cast<uint8_t*>(target->pixels) +
+                                           static_cast<size_t>(place.y) * target->pitch) +
+                  place.x;
+    windowView_ = Surface::View(first, place.w, place.h, target->pitch / 4);
+    windowViewOf_ = target;
+    windowViewStale_ = false;
+    fresh = true;
+  }
+  return windowView_.Valid() ? &windowView_ : nullptr;
+}
+
 void Presentation::PresentPlayWindow(const Surface& composed, const ScreenDamage& changed) {
   if (options_.headless || !playShown_ || (changed.Empty() && !allDue_))
     return;
-  if (renderer_ != nullptr)
+  if (&composed == &windowView_) {
+    // Composed in the window already. Were the window's surface remade since (it cannot be
+    // between ComposeTarget and here, in one redraw), the next redraw paints the new one whole.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target != windowViewOf_ || windowViewStale_)
+      return;
+    PresentComposedInWindow(target, changed);
+  } else if (renderer_ != nullptr) {
     PresentThroughRenderer(composed, changed);
-  else
+  } else {
     PresentThroughSurface(composed, changed);
+  }
   allDue_ = false;
+}
+
+void Presentation::PresentComposedInWindow(SDL_Surface* target, const ScreenDamage& changed) {
+  const Rect place = fit_.place;
+  if (allDue_) {
+    // The bars round the screen; the screen itself is already there.
+    const SDL_Rect bars[] = {
+        {0, 0, target->w, place.y},
+        {0, place.Bottom(), target->w, target->h - place.Bottom()},
+        {0, place.y, place.x, place.h},
+        {place.Right(), place.y, target->w - place.Right(), place.h},
+    };
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0)
+        SDL_FillRect(target, &bar, 0);
+    }
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  if (changed.Whole()) {
+    const SDL_Rect all{place.x, place.y, place.w, place.h};
+    SDL_UpdateWindowSurfaceRects(window_, &all, 1);
+    return;
+  }
+  updates_.clear();
+  for (const Rect& r : changed.Rects())
+    updates_.push_back({place.x + r.x, place.y + r.y, r.w, r.h});
+  if (!updates_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
 }
 
 void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDamage& changed) {
@@ -233,7 +301,7 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
     composedPixels_ = composed.Data();
     composedView_ = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(composed.Data()), composed.Width(), composed.Height(), 32,
-        composed.Width() * 4, SDL_PIXELFORMAT_RGB888);
+        composed.Stride() * 4, SDL_PIXELFORMAT_RGB888);
     if (composedView_ == nullptr)
       return;
   }
@@ -281,11 +349,11 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
 void Presentation::PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed) {
   // Only the changed parts go into the texture; the scaling itself is the GPU's, done whole.
   if (allDue_ || changed.Whole()) {
-    SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Width() * 4);
+    SDL_UpdateTexture(screenTexture_, nullptr, composed.Data(), composed.Stride() * 4);
   } else {
     for (const Rect& r : changed.Rects()) {
       const SDL_Rect area{r.x, r.y, r.w, r.h};
-      SDL_UpdateTexture(screenTexture_, &area, composed.Row(r.y) + r.x, composed.Width() * 4);
+      SDL_UpdateTexture(screenTexture_, &area, composed.Row(r.y) + r.x, composed.Stride() * 4);
     }
   }
   const SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
@@ -407,7 +475,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
     shown = &w->scaled;
   }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(shown->Data()), shown->Width(), shown->Height(), 32, shown->Width() * 4,
+      const_cast<Pixel*>(shown->Data()), shown->Width(), shown->Height(), 32, shown->Stride() * 4,
       SDL_PIXELFORMAT_RGB888);
   if (source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);

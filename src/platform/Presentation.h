@@ -67,8 +67,15 @@ class Presentation {
   void ToggleFullScreen();
   bool FullScreen() const { return !windowed_; }
 
+  // Where the design screen is best composed: a view of the play window's own pixels where the
+  // screen lies in them, when it is shown there one design pixel per window pixel in the game's
+  // pixel layout; none otherwise (the compositor then composes into a raster of its own, which
+  // is copied or scaled into the window). `fresh` comes back true when the view's pixels do not
+  // hold the last picture composed into it (the window's surface is new, or was remade).
+  Surface* ComposeTarget(bool& fresh);
   // Shows the parts `changed` of the composed design screen in the play window, once it is
-  // shown; all of it when the window needs it all (new, resized, uncovered).
+  // shown; all of it when the window needs it all (new, resized, uncovered). `composed` may be
+  // the view ComposeTarget gave: its pixels are in the window already and only need showing.
   void PresentPlayWindow(const Surface& composed, const ScreenDamage& changed);
   // The next present puts all of the screen up, whatever changed.
   void PresentAllNext() { allDue_ = true; }
@@ -109,6 +116,8 @@ class Presentation {
   bool MakeRenderer();
   void DropRenderer();
   void PresentThroughSurface(const Surface& composed, const ScreenDamage& changed);
+  // Shows the parts `changed` of the screen composed straight into the window's surface.
+  void PresentComposedInWindow(SDL_Surface* target, const ScreenDamage& changed);
   void PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed);
 
   PresentationOptions options_;
@@ -126,6 +135,11 @@ class Presentation {
   SDL_Texture* sharp_ = nullptr;
   int sharpScale_ = 0;
   SDL_Surface* composedView_ = nullptr;  // the composed raster, seen as an SDL surface
+  // The window's own pixels where the design screen lies, as ComposeTarget last gave them, and
+  // the window surface they belong to. Remade whenever the window's surface or the fit changes.
+  Surface windowView_;
+  SDL_Surface* windowViewOf_ = nullptr;
+  bool windowViewStale_ = true;
   const Pixel* composedPixels_ = nullptr;
   bool allDue_ = true;  // the whole window, bars and all, is to be put up at the next present
   // The window's rectangles handed to SDL at one present.

@@ -13,7 +13,74 @@ namespace zentrix {
 Surface::Surface(int width, int height, Pixel fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+      stride_(width_),
+      pixels_(static_cast<size_t>(width_) * height_, fill) {
+  data_ = pixels_.data();
+}
+
+Surface Surface::View(Pixel* pixels, int width, int height, int stride) {
+  Surface view;
+  if (pixels == nullptr || width <= 0 || height <= 0 || stride < width)
+    return view;
+  view.width_ = width;
+  view.height_ = height;
+  view.stride_ = stride;
+  view.view_ = true;
+  view.data_ = pixels;
+  return view;
+}
+
+void Surface::CopyFrom(const Surface& other) {
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.width_;
+  view_ = false;
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  data_ = pixels_.data();
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(Row(y), other.Row(y), static_cast<size_t>(width_) * sizeof(Pixel));
+}
+
+void Surface::Forget() {
+  width_ = height_ = stride_ = 0;
+  view_ = false;
+  data_ = nullptr;
+  pixels_.clear();
+}
+
+Surface::Surface(const Surface& other) {
+  CopyFrom(other);
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other)
+    CopyFrom(other);
+  return *this;
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      stride_(other.stride_),
+      view_(other.view_),
+      data_(other.data_),
+      pixels_(std::move(other.pixels_)) {
+  // A moved vector keeps its buffer, so an owning surface's rows stay where they were.
+  other.Forget();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    stride_ = other.stride_;
+    view_ = other.view_;
+    data_ = other.data_;
+    pixels_ = std::move(other.pixels_);
+    other.Forget();
+  }
+  return *this;
+}
 
 namespace {
 
@@ -38,12 +105,14 @@ template <class V>
 
 // How a destination pixel meets the source pixels: AND with the first, XOR with the second, or
 // both in that order (the masked draw: mask, then image).
-enum class Combine { And, Xor, AndXor };
+enum class Combine { Copy, And, Xor, AndXor };
 
 // One step: `out` (a pixel or a vector of them) combined in place.
 template <Combine c, class V>
 [[gnu::always_inline]] inline void Apply(V& out, const V& mask, const V& image) {
-  if constexpr (c == Combine::And)
+  if constexpr (c == Combine::Copy)
+    out = image;
+  else if constexpr (c == Combine::And)
     out &= mask;
   else if constexpr (c == Combine::Xor)
     out ^= image;
@@ -113,7 +182,7 @@ using FillFunction = void (*)(Pixel*, size_t, Pixel);
 
 struct RasterKernels {
   const char* name;
-  RectFunction andRect, xorRect, maskRect;
+  RectFunction copyRect, andRect, xorRect, maskRect;
   FillFunction fill;
 };
 
@@ -138,11 +207,18 @@ __attribute__((target("avx2"))) void Avx2Fill(Pixel* out, size_t n, Pixel p) {
   FillPixels<Pixels8>(out, n, p);
 }
 
-constexpr RasterKernels kBaselineKernels{"baseline", BaselineRect<Combine::And>,
-                                         BaselineRect<Combine::Xor>, BaselineRect<Combine::AndXor>,
+constexpr RasterKernels kBaselineKernels{"baseline",
+                                         BaselineRect<Combine::Copy>,
+                                         BaselineRect<Combine::And>,
+                                         BaselineRect<Combine::Xor>,
+                                         BaselineRect<Combine::AndXor>,
                                          BaselineFill};
-constexpr RasterKernels kAvx2Kernels{"avx2", Avx2Rect<Combine::And>, Avx2Rect<Combine::Xor>,
-                                     Avx2Rect<Combine::AndXor>, Avx2Fill};
+constexpr RasterKernels kAvx2Kernels{"avx2",
+                                     Avx2Rect<Combine::Copy>,
+                                     Avx2Rect<Combine::And>,
+                                     Avx2Rect<Combine::Xor>,
+                                     Avx2Rect<Combine::AndXor>,
+                                     Avx2Fill};
 
 // The resolver: the widest build this processor runs. The check includes the operating
 // system's saving of the 256-bit registers, so an AVX2 processor under a system that does not
@@ -174,8 +250,27 @@ void CombineRows(RectFunction f, Surface& dst, int dx, int dy, const Surface& sr
                  int maskY, int imageY, int i0, int i1, int j0, int j1) {
   if (j1 <= j0 || i1 <= i0)
     return;
-  f(dst.Row(dy + j0) + dx + i0, dst.Width(), src.Row(maskY + j0) + sx + i0,
-    src.Row(imageY + j0) + sx + i0, src.Width(), i1 - i0, j1 - j0);
+  f(dst.Row(dy + j0) + dx + i0, dst.Stride(), src.Row(maskY + j0) + sx + i0,
+    src.Row(imageY + j0) + sx + i0, src.Stride(), i1 - i0, j1 - j0);
+}
+
+// Rows j0 to j1, columns i0 to i1 of a plain copy, all known to land on both surfaces.
+void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, const Span2D& o) {
+  const int w = o.i1 - o.i0;
+  // Wide rows go to the C library's copy, which picks the widest moves the processor has and
+  // streams them; the short rows of a sprite's part cost more in calls than in moves, and go in
+  // one loop over all of them.
+  constexpr int kWideRow = 256;
+  if (w < kWideRow) {
+    const Pixel* from = src.Row(sy + o.j0) + sx + o.i0;
+    ActiveKernels()->copyRect(dst.Row(dy + o.j0) + dx + o.i0, dst.Stride(), from, from,
+                              src.Stride(), w, o.j1 - o.j0);
+    return;
+  }
+  for (int j = o.j0; j < o.j1; ++j) {
+    std::memcpy(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0,
+                static_cast<size_t>(w) * sizeof(Pixel));
+  }
 }
 
 }  // namespace
@@ -189,7 +284,25 @@ void ForceBaselineRaster(bool force) {
 }
 
 void Surface::Fill(Pixel p) {
-  ActiveKernels()->fill(pixels_.data(), pixels_.size(), p);
+  if (!Valid())
+    return;
+  // A view's rows are apart; an owning surface's rows make one run.
+  const RasterKernels& k = *ActiveKernels();
+  if (stride_ == width_) {
+    k.fill(data_, static_cast<size_t>(width_) * height_, p);
+    return;
+  }
+  for (int y = 0; y < height_; ++y)
+    k.fill(Row(y), static_cast<size_t>(width_), p);
+}
+
+void FillRect(Surface& dst, const Rect& r, Pixel p) {
+  const Rect area = r.Intersect({0, 0, dst.Width(), dst.Height()});
+  if (area.Empty())
+    return;
+  const RasterKernels& k = *ActiveKernels();
+  for (int y = area.y; y < area.Bottom(); ++y)
+    k.fill(dst.Row(y) + area.x, static_cast<size_t>(area.w), p);
 }
 
 void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
@@ -200,11 +313,7 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   const RasterKernels& k = *ActiveKernels();
   switch (op) {
     case RasterOp::Copy:
-      // The C library's copy already picks the widest moves the processor has.
-      for (int j = o.j0; j < o.j1; ++j) {
-        std::memcpy(dst.Row(dy + j) + dx + o.i0, src.Row(sy + j) + sx + o.i0,
-                    static_cast<size_t>(o.i1 - o.i0) * sizeof(Pixel));
-      }
+      CopyRows(dst, dx, dy, src, sx, sy, o);
       break;
     case RasterOp::And:
       CombineRows(k.andRect, dst, dx, dy, src, sx, sy, sy, o.i0, o.i1, o.j0, o.j1);
@@ -217,6 +326,10 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 
 void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
                 int maskY, int imageY) {
+  // A frame wholly off the destination draws nothing. Asked first: most of the draws of a huge
+  // wave are aliens still far above the playfield.
+  if (w <= 0 || h <= 0 || dx >= dst.Width() || dy >= dst.Height() || dx + w <= 0 || dy + h <= 0)
+    return;
   const Span2D mask = Overlap(dst, dx, dy, w, h, sheet, frameX, maskY);
   const Span2D image = Overlap(dst, dx, dy, w, h, sheet, frameX, imageY);
   // Both copies start at the same column of the sheet and of the destination, so they clip

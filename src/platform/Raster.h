@@ -1,10 +1,13 @@
 // Off-screen 32-bit rasters, rectangle copies with raster operations, and the masked sprite draw.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Geometry.h"
 
 namespace zentrix {
 
@@ -36,30 +39,56 @@ constexpr Colour FromPixel(Pixel p) {
 }
 
 // A 32-bit XRGB raster. The padding byte is kept zero by every operation that writes colours.
+// A surface owns its pixels, or is a view of pixels that live elsewhere (a window's own surface),
+// with its rows `Stride()` pixels apart. A copy is always a raster of its own, whatever it was
+// copied from.
 class Surface {
  public:
   Surface() = default;
   Surface(int width, int height, Pixel fill = 0);
+  // A view of `width` x `height` pixels at `pixels`, rows `stride` pixels apart; the pixels stay
+  // their owner's and must outlive the view.
+  static Surface View(Pixel* pixels, int width, int height, int stride);
+
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
+  ~Surface() = default;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Pixels from the start of one row to the start of the next: the width, unless a view.
+  int Stride() const { return stride_; }
   bool Valid() const { return width_ > 0 && height_ > 0; }
+  bool IsView() const { return view_; }
 
-  Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-  const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+  Pixel* Row(int y) { return data_ + static_cast<ptrdiff_t>(y) * stride_; }
+  const Pixel* Row(int y) const { return data_ + static_cast<ptrdiff_t>(y) * stride_; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
   void Set(int x, int y, Pixel p) { Row(y)[x] = p; }
   void Fill(Pixel p);
-  Pixel* Data() { return pixels_.data(); }
-  const Pixel* Data() const { return pixels_.data(); }
+  // The first row; the others follow Stride() pixels apart.
+  Pixel* Data() { return data_; }
+  const Pixel* Data() const { return data_; }
 
  private:
+  void CopyFrom(const Surface& other);
+  // Empty again, owning nothing (what a move leaves behind).
+  void Forget();
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  int stride_ = 0;
+  bool view_ = false;
+  Pixel* data_ = nullptr;
+  std::vector<Pixel> pixels_;  // an owning surface's pixels; empty in a view
 };
 
 enum class RasterOp { Copy, And, Xor };
+
+// Sets every pixel of the part of `r` that lies on `dst` to `p`.
+void FillRect(Surface& dst, const Rect& r, Pixel p);
 
 // Copies the w x h rectangle at (sx, sy) of `src` onto (dx, dy) of `dst`, combining every bit of
 // every channel with `op`. The destination is clipped to its surface; where the source rectangle

@@ -53,6 +53,54 @@ class RectRegion {
       Add(r);
   }
 
+  // The rectangles of both regions, each of `newer` joined with one of `older` into the box
+  // round both where that box costs few pixels more than the two apart: a sprite that moved a
+  // little has its old and new places copied once, as one rectangle, not twice. The two are
+  // matched in order (a tick draws its sprites in the order the last one did), looking a few
+  // rectangles ahead in `older` for sprites gone since. Every pixel of either is covered.
+  template <int OlderCapacity, int NewerCapacity>
+  void AddJoined(const RectRegion<OlderCapacity>& older, const RectRegion<NewerCapacity>& newer) {
+    if (older.Whole() || newer.Whole()) {
+      AddWhole();
+      return;
+    }
+    const std::span<const Rect> old = older.Rects();
+    size_t next = 0;  // the first of `older` not yet added
+    for (const Rect& r : newer.Rects()) {
+      size_t partner = old.size();
+      for (size_t k = next; k < old.size() && k < next + kLookAhead; ++k) {
+        if (Joinable(old[k], r)) {
+          partner = k;
+          break;
+        }
+      }
+      if (partner == old.size()) {
+        Add(r);
+        continue;
+      }
+      for (; next < partner; ++next)
+        Add(old[next]);
+      Add(old[partner].Join(r));
+      next = partner + 1;
+    }
+    for (; next < old.size(); ++next)
+      Add(old[next]);
+  }
+
+  // Whether `a` and `b` overlap or touch (a sprite's old and new places, when it moved less
+  // than its size) and the box round them costs at most a few pixels more than the two apart
+  // (a rectangle of its own costs about as much as that many pixels in every pass over it).
+  // Places further apart stay apart: every row of a small part is cache lines of its own, so a
+  // star that fell ten rows is two one-row parts, not a column eleven rows tall.
+  static bool Joinable(const Rect& a, const Rect& b) {
+    const bool touch =
+        a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Bottom() && b.y <= a.Bottom();
+    return touch && a.Join(b).Area() <= a.Area() + b.Area() + kJoinSlack;
+  }
+  static constexpr long long kJoinSlack = 256;
+  // How far ahead in the older rectangles a match is looked for.
+  static constexpr size_t kLookAhead = 8;
+
   bool Whole() const { return whole_; }
   bool Empty() const { return !whole_ && count_ == 0; }
   // The rectangles, each inside the raster; meaningless once Whole() is true.

@@ -12,6 +12,7 @@ TileRegion::TileRegion(int width, int height, int exactLimit)
       rows_((height_ + kTile - 1) / kTile),
       tiles_(static_cast<size_t>(columns_) * rows_, 0) {
   exactLimit_ = std::clamp(exactLimit, 0, kExact);
+  exact_.resize(static_cast<size_t>(exactLimit_));
   // Room for the most rectangles the tiles can give, made now: reading them allocates nothing.
   rects_.reserve(tiles_.size() + 1);
   open_.reserve(static_cast<size_t>(columns_) + 1);
@@ -56,6 +57,9 @@ void TileRegion::MarkTiles(const Rect& clipped) {
 }
 
 std::span<const Rect> TileRegion::Rects() const {
+  // A few changes are read as they were kept.
+  if (!whole_ && !tiled_)
+    return {exact_.data(), static_cast<size_t>(exactCount_)};
   if (!built_)
     Build();
   return rects_;
@@ -70,10 +74,6 @@ void TileRegion::Build() const {
   }
   if (!any_)
     return;
-  if (!tiled_) {
-    rects_.assign(exact_.begin(), exact_.begin() + exactCount_);
-    return;
-  }
   // open_: the rectangles that reach the bottom of the row above, which a run of the same
   // extent on this row makes taller; next_: those that reach this row's bottom.
   open_.clear();

@@ -4,7 +4,6 @@
 // to the window system, for each.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,12 +15,19 @@ namespace zentrix {
 class TileRegion {
  public:
   static constexpr int kTile = 16;
-  // Up to this many changes are kept as they are; past it they go into the tiles.
-  static constexpr int kExact = 64;
+  // Up to this many changes are kept as they are; past it they go into the tiles. Room for
+  // every sprite of a busy frame (some seventy at the largest waves, each a small part of its
+  // 16 x 16 tiles): rounding them out to tiles would paint twice their area or more.
+  static constexpr int kExact = 256;
 
   // `exactLimit` (at most kExact): how many changes are kept as they are before the tiles
   // take over.
   TileRegion(int width, int height, int exactLimit = kExact);
+
+  // The most rectangles Rects() can give for a surface of this size.
+  static int MostRects(int width, int height) {
+    return ((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile) + kExact + 1;
+  }
 
   // Nothing to paint.
   void Clear();
@@ -46,8 +52,9 @@ class TileRegion {
 
   int width_ = 0;
   int height_ = 0;
-  // The first changes, exactly (a few sprites of a quiet frame need no rounding to tiles).
-  std::array<Rect, kExact> exact_{};
+  // The first changes, exactly (a few sprites of a quiet frame need no rounding to tiles). Held
+  // in a vector made to size once, so swapping regions swaps buffers rather than copying them.
+  std::vector<Rect> exact_;
   int exactCount_ = 0;
   int exactLimit_ = kExact;
   bool tiled_ = false;  // past kExact: everything is in the tiles

@@ -9,12 +9,18 @@
 
 namespace zentrix {
 
-// Room for every draw of the busiest tick.
-class FrameRegion : public RectRegion<DrawList::kCapacity> {
+// Parts of the frame, as rectangles clipped to it.
+template <int Capacity>
+class FrameRects : public RectRegion<Capacity> {
  public:
-  FrameRegion() : RectRegion(kFrameWidth, kFrameHeight) {}
-  using RectRegion::Add;
-  void Add(const DrawRect& r) { RectRegion::Add(Rect{r.x, r.y, r.w, r.h}); }
+  FrameRects() : RectRegion<Capacity>(kFrameWidth, kFrameHeight) {}
+  using RectRegion<Capacity>::Add;
+  void Add(const DrawRect& r) { RectRegion<Capacity>::Add(Rect{r.x, r.y, r.w, r.h}); }
 };
+
+// The parts one tick drew: room for every draw of the busiest tick.
+using FrameRegion = FrameRects<DrawList::kCapacity>;
+// What a tick presents: the parts it drew and the parts the last tick drew.
+using PresentedRegion = FrameRects<2 * DrawList::kCapacity>;
 
 }  // namespace zentrix

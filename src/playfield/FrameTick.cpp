@@ -1,4 +1,5 @@
 // The frame tick: the rules' phases in their order, and the frame composed from what they report.
+#include <optional>
 #include <utility>
 
 #include "game/Tick.h"
@@ -42,8 +43,11 @@ void PlayForm::FrameTick() {
   }
 }
 
+namespace {
+
 // Copies the parts of `region` from `src` to `dst`, both at (0, 0).
-void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
+template <int Capacity>
+void CopyRegion(Surface& dst, const Surface& src, const FrameRects<Capacity>& region) {
   if (region.Whole()) {
     CopyFrame(dst, src);
     return;
@@ -52,20 +56,42 @@ void CopyRegion(Surface& dst, const Surface& src, const FrameRegion& region) {
     Blit(dst, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
 }
 
+}  // namespace
+
 void PlayForm::ClearBackBuffer() {
   // Outside what the last tick drew the back buffer still holds the backdrop, so restoring those
   // parts leaves exactly what a copy of the whole backdrop would.
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, DrawnThisTick());
+  const FrameRegion& drawn = DrawnThisTick();
+  if (const std::optional<Pixel> colour = surfaces_.PlainBackdrop()) {
+    // A backdrop of one colour is that colour everywhere: filling with it leaves the same pixels
+    // as copying it, without reading the backdrop at all.
+    if (drawn.Whole()) {
+      FillRect(surfaces_.BackBuffer, {0, 0, kFrameWidth, kFrameHeight}, *colour);
+      return;
+    }
+    for (const Rect& r : drawn.Rects())
+      FillRect(surfaces_.BackBuffer, r, *colour);
+    return;
+  }
+  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, drawn);
 }
 
 void PlayForm::DrawReported() {
   // In the order reported, back to front: later draws cover earlier ones where their masks are
   // solid.
   for (; drawn_ < draws_.Size(); ++drawn_) {
-    DrawSprite(surfaces_, draws_[drawn_]);
-    DrawnThisTick().Add(draws_[drawn_].Dest());
+    const SpriteDraw& d = draws_[drawn_];
+    // A sprite wholly off the frame (an alien still far above it) has nothing of it on the back
+    // buffer to draw, and changes nothing. Most of the thousand sprites of the largest wave are
+    // such, so they are settled here, before anything else is looked up for them.
+    if (d.x >= kFrameWidth || d.y >= kFrameHeight || d.x + d.w <= 0 || d.y + d.h <= 0)
+      continue;
+    DrawSprite(surfaces_, d);
+    // Only the part the draw can change differs from the backdrop: the rest of its rectangle
+    // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
+    DrawnThisTick().Add(surfaces_.ChangedPart(d));
   }
 }
 
@@ -77,14 +103,15 @@ void PlayForm::PresentFrame() {
   // edges.
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnLastTick());
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, DrawnThisTick());
+  // A sprite that moved a little is one rectangle round its old and new places, copied once.
+  presented_.Clear();
+  presented_.AddJoined(DrawnLastTick(), DrawnThisTick());
+  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, presented_);
   // The screen shows again only what changed on the playfield.
-  ShowOnScreen(DrawnLastTick());
-  ShowOnScreen(DrawnThisTick());
+  ShowOnScreen(presented_);
 }
 
-void PlayForm::ShowOnScreen(const FrameRegion& region) const {
+void PlayForm::ShowOnScreen(const PresentedRegion& region) const {
   if (region.Whole()) {
     const Rect all = region.Bounds();
     Picture1.InvalidateDrawingArea({&all, 1});

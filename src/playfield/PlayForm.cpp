@@ -202,6 +202,7 @@ void PlayForm::MakeSurfaces() {
   FillSheet(s.ShotSheet, pictures_.shot);
   FillSheet(s.NukeSheet, pictures_.warhead);
   FillSheet(s.StarSheet, pictures_.stars);
+  s.Analyse();
   // The first tick clears and presents all of it: nothing of it is on the playfield yet.
   RedrawWholeFrame();
 }
@@ -217,6 +218,7 @@ void PlayForm::ReleaseSurfaces() {
   s.NukeSheet = Surface();
   s.StarSheet = Surface();
   s.Backdrop = Surface();
+  s.Forget();
 }
 
 // --- GameHost ---------------------------------------------------------------------------------

@@ -104,7 +104,7 @@ class PlayForm : public Form {
   void DrawReported();
   void PresentFrame();
   // Asks the screen to show the parts `region` of the playfield again.
-  void ShowOnScreen(const FrameRegion& region) const;
+  void ShowOnScreen(const PresentedRegion& region) const;
 
   // The sheet pictures the surfaces are filled from, by sheet; null where a file is missing.
   struct SheetPictures {
@@ -129,6 +129,9 @@ class PlayForm : public Form {
   int thisTick_ = 0;
   FrameRegion& DrawnThisTick() { return drawnRegions_[static_cast<size_t>(thisTick_)]; }
   FrameRegion& DrawnLastTick() { return drawnRegions_[static_cast<size_t>(thisTick_ ^ 1)]; }
+  // What this tick presents: both of them, a sprite's old and new places joined where they
+  // overlap.
+  PresentedRegion presented_;
   bool fullFrames_ = false;
 };
 

@@ -1,6 +1,10 @@
 // The nine off-screen surfaces the playfield is composed on: back buffer, backdrop, seven sheets.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "game/DrawList.h"
 #include "game/Playfield.h"
 #include "platform/Raster.h"
@@ -19,6 +23,22 @@ struct SpriteSurfaces {
   Surface StarSheet;
   Surface Backdrop;
   Surface BackBuffer;
+
+  // The part of a draw's rectangle that its masked draw can change. Outside it the frame's
+  // mask is white and its image black (or the sheet has no pixels there), and a draw there
+  // leaves the back buffer as it was; so only this part is to be restored at the next tick and
+  // shown on the playfield. All of the rectangle for a sheet whose parts are not known.
+  DrawRect ChangedPart(const SpriteDraw& d) const;
+  // The backdrop's colour when it is one colour throughout (the game's is black): the back
+  // buffer is then restored with a fill, which reads nothing, rather than a copy. None
+  // otherwise, or when not known.
+  std::optional<Pixel> PlainBackdrop() const { return plainBackdrop_; }
+
+  // Works out, once the surfaces are filled, what makes drawing with them cheaper: the changed
+  // part of every frame of every sheet, and whether the backdrop is one colour. A surface
+  // changed later needs it worked out again. Forget drops it, for surfaces released.
+  void Analyse();
+  void Forget();
 
   const Surface& SheetSurface(Sheet sheet) const {
     switch (sheet) {
@@ -39,6 +59,12 @@ struct SpriteSurfaces {
     }
     return AlienSheet;
   }
+
+ private:
+  // By sheet: the changed part of each frame, in the frame's own pixels, frame k at index k.
+  std::array<std::vector<DrawRect>, kSheetCount> changedParts_;
+  std::array<bool, kSheetCount> partsKnown_{};
+  std::optional<Pixel> plainBackdrop_;
 };
 
 // A frame of a sheet drawn onto the back buffer: mask row ANDed, then image row XORed.

@@ -627,6 +627,29 @@ TEST(TickRules, PhasePast31000StartsTheWeaveOver) {
       << "this tick still weaves by the phase before the wrap";
 }
 
+TEST(TickRules, EveryAlienWeavesByItsOwnPhaseWhenPhasesDiffer) {
+  // Runs of aliens on one phase, broken by others on their own, and a phase met again after a
+  // different one: each alien's x comes from its own phase all the same.
+  ScopedFakeHost host;
+  const float phases[] = {0.0f, 0.0f, 40.0f, 40.0f, 0.0f, 123.5f, 0.0f, 0.0f};
+  constexpr int kCount = static_cast<int>(std::size(phases));
+  QuietWave(kCount - 1);
+  for (int i = 1; i <= kCount; ++i) {
+    Game.Aliens[i] = AlienRecord{};
+    Game.Aliens[i].Phase = phases[i - 1];
+    Game.Aliens[i].Column = static_cast<int16_t>(100 * ((i - 1) % 5));
+    Game.Aliens[i].Y = -500;
+  }
+  DrawList draws;
+  UpdateAliens(draws);
+  for (int i = 1; i <= kCount; ++i) {
+    const float phase = static_cast<float>(phases[i - 1] + 5.0);
+    EXPECT_EQ(Game.Aliens[i].X, static_cast<float>(699 / 6.0 + 100.0 * std::sin(phase * 0.01745) +
+                                                   100 * ((i - 1) % 5)))
+        << "alien " << i;
+  }
+}
+
 // --- phase 10: the wave's end --------------------------------------------------------------------
 
 TEST(TickRules, TheWaveIsOverOnceEveryAlienIsCounted) {

@@ -344,6 +344,155 @@ TEST_P(RasterBuilds, FillSetsEveryPixelOfEverySize) {
   }
 }
 
+TEST_P(RasterBuilds, FillRectSetsThePartOnTheSurfaceAndNothingElse) {
+  const Rect cases[] = {{2, 1, 3, 2}, {-2, -1, 4, 3}, {5, 3, 10, 10},  {9, 0, 3, 3},
+                        {0, 0, 0, 4}, {0, 0, 9, 6},   {-5, -5, 20, 20}};
+  for (const Rect& r : cases) {
+    Surface s(9, 6, 0x00000001);
+    FillRect(s, r, 0x00ABCDEF);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 9; ++x)
+        ASSERT_EQ(s.At(x, y), r.Contains(x, y) ? 0x00ABCDEFu : 0x00000001u)
+            << RasterKernelName() << " fill of " << r.x << "," << r.y << " " << r.w << " x " << r.h
+            << " at " << x << "," << y;
+  }
+}
+
+// --- views: a surface over pixels owned elsewhere, rows a stride apart ----------------------
+
+// A w x h view in the middle of a larger buffer (a window's surface, say), rows `stride` pixels
+// apart, with a margin of `kOutside` all round it and between its rows: whatever draws on the
+// view must leave the margin as it was.
+constexpr Pixel kOutside = 0x00C0FFEE;
+struct ViewInBuffer {
+  ViewInBuffer(int w, int h, int stride, int left = 3, int top = 2)
+      : buffer(static_cast<size_t>(stride) * (h + 2 * top), kOutside),
+        view(Surface::View(buffer.data() + static_cast<size_t>(top) * stride + left, w, h,
+                           stride)) {}
+  // The view's pixels set from `from`, which has its size.
+  void Load(const Surface& from) {
+    for (int y = 0; y < view.Height(); ++y)
+      for (int x = 0; x < view.Width(); ++x)
+        view.Set(x, y, from.At(x, y));
+  }
+  // How many buffer pixels outside the view no longer hold the margin's value.
+  int MarginTouched() const {
+    const Pixel* first = view.Row(0);
+    int touched = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+      const ptrdiff_t offset = buffer.data() + i - first;
+      const ptrdiff_t row = offset >= 0 ? offset / view.Stride() : -1;
+      const ptrdiff_t column = offset >= 0 ? offset % view.Stride() : -1;
+      const bool inside = row >= 0 && row < view.Height() && column < view.Width();
+      if (!inside && buffer[i] != kOutside)
+        ++touched;
+    }
+    return touched;
+  }
+  std::vector<Pixel> buffer;
+  Surface view;
+};
+
+TEST(SurfaceView, SeesItsOwnersPixelsRowsAStrideApart) {
+  std::vector<Pixel> pixels(10 * 4, 0);
+  Surface view = Surface::View(pixels.data() + 10 + 2, 5, 3, 10);
+  EXPECT_TRUE(view.IsView());
+  EXPECT_EQ(view.Width(), 5);
+  EXPECT_EQ(view.Height(), 3);
+  EXPECT_EQ(view.Stride(), 10);
+  view.Set(4, 2, 0x00ABCDEF);
+  EXPECT_EQ(pixels[3 * 10 + 2 + 4], 0x00ABCDEFu) << "written straight into the owner's pixels";
+  pixels[1 * 10 + 2 + 0] = 0x00123456;
+  EXPECT_EQ(view.At(0, 0), 0x00123456u) << "and read straight from them";
+  EXPECT_FALSE(Surface::View(pixels.data(), 5, 3, 4).Valid()) << "rows closer than a row's width";
+  EXPECT_FALSE(Surface::View(nullptr, 5, 3, 10).Valid());
+}
+
+TEST(SurfaceView, ACopyIsARasterOfItsOwnAndAMoveTakesTheView) {
+  ViewInBuffer b(4, 3, 9);
+  b.Load(Numbered(4, 3, 0x00110000));
+  Surface copy = b.view;
+  EXPECT_FALSE(copy.IsView());
+  EXPECT_EQ(copy.Stride(), 4);
+  ASSERT_FALSE(FirstDifference(copy, b.view));
+  copy.Fill(0);
+  EXPECT_EQ(b.view.At(1, 1), 0x00110011u) << "the copy's pixels are its own";
+  Surface moved = std::move(b.view);
+  EXPECT_TRUE(moved.IsView());
+  EXPECT_EQ(moved.At(1, 1), 0x00110011u);
+  EXPECT_FALSE(b.view.Valid()) << "what a move leaves behind is empty";
+  Surface owned = Numbered(4, 3, 0x00220000);
+  const Pixel* rows = owned.Data();
+  Surface taken = std::move(owned);
+  EXPECT_EQ(taken.Data(), rows) << "moving an owning surface keeps its pixels where they are";
+  EXPECT_EQ(taken.At(3, 2), 0x00220023u);
+}
+
+TEST_P(RasterBuilds, DrawingOnAViewIsDrawingOnARasterAndNothingBeside) {
+  std::mt19937 rng(4242);
+  const Surface background = RandomSurface(37, 23, rng);
+  const Surface sheet = RandomSurface(53, 31, rng);
+  int failures = 0;
+  for (int w : {1, 3, 4, 9, 17, 45}) {
+    for (int h : {1, 8, 30}) {
+      for (const Across& a : AcrossCases(w, background.Width(), sheet.Width())) {
+        for (const Down& d : DownCases(h, background.Height(), sheet.Height())) {
+          Surface expected = background;
+          ViewInBuffer onView(background.Width(), background.Height(), background.Width() + 13);
+          onView.Load(background);
+          MaskedDraw(expected, a.dx, d.dy, w, h, sheet, a.frameX, d.maskY, d.imageY);
+          MaskedDraw(onView.view, a.dx, d.dy, w, h, sheet, a.frameX, d.maskY, d.imageY);
+          Blit(expected, a.dx + 1, d.dy, w, h, sheet, a.frameX, d.imageY, RasterOp::Copy);
+          Blit(onView.view, a.dx + 1, d.dy, w, h, sheet, a.frameX, d.imageY, RasterOp::Copy);
+          const auto at = FirstDifference(onView.view, expected);
+          const int touched = onView.MarginTouched();
+          if (at || touched > 0) {
+            ADD_FAILURE() << RasterKernelName() << " " << w << " x " << h
+                          << " on a view: " << (at ? "differs inside it" : "") << " " << touched
+                          << " pixels beside it touched; across: " << a.name
+                          << "; down: " << d.name;
+            ASSERT_LT(++failures, 10) << "stopping after ten differences";
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_P(RasterBuilds, AViewAsTheSourceReadsOnlyItsOwnPixels) {
+  std::mt19937 rng(99);
+  const Surface picture = RandomSurface(29, 17, rng);
+  const Surface background = RandomSurface(37, 23, rng);
+  ViewInBuffer source(picture.Width(), picture.Height(), picture.Width() + 5);
+  source.Load(picture);
+  for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Xor}) {
+    for (const Across& a : AcrossCases(12, background.Width(), picture.Width())) {
+      for (const Down& d : DownCases(9, background.Height(), picture.Height())) {
+        Surface expected = background, actual = background;
+        Blit(expected, a.dx, d.dy, 12, 9, picture, a.frameX, d.maskY, op);
+        Blit(actual, a.dx, d.dy, 12, 9, source.view, a.frameX, d.maskY, op);
+        const auto at = FirstDifference(actual, expected);
+        ASSERT_FALSE(at) << RasterKernelName() << " op " << static_cast<int>(op) << " from a view"
+                         << " differs at " << at->first << "," << at->second
+                         << "; across: " << a.name << "; down: " << d.name;
+      }
+    }
+  }
+}
+
+TEST_P(RasterBuilds, FillingAViewFillsItAndNothingBeside) {
+  for (int w : {1, 3, 8, 9, 17}) {
+    for (int h : {1, 3, 7}) {
+      ViewInBuffer b(w, h, w + 6);
+      b.view.Fill(0x00ABCDEF);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(b.view.At(x, y), 0x00ABCDEFu) << w << " x " << h << " at " << x << "," << y;
+      EXPECT_EQ(b.MarginTouched(), 0) << w << " x " << h;
+    }
+  }
+}
+
 TEST(Rounding, HalvesGoToEvenAndFloorGoesDown) {
   struct Case {
     double value;

@@ -35,11 +35,13 @@ TEST(TileRegion, AFewChangesComeBackAsTheyWereClipped) {
 
 TEST(TileRegion, ManyChangesGoIntoTheTiles) {
   TileRegion region(800, 600);
+  // Single pixels ten apart along the rows of the first row of tiles; the one past kExact tips
+  // them all into tiles.
   for (int i = 0; i <= TileRegion::kExact; ++i)
-    region.Add({i * 10, 0, 1, 1});  // the 65th tips them all into tiles
+    region.Add({(i % 64) * 10, (i / 64) * 3, 1, 1});
   const std::span<const Rect> rects = region.Rects();
   ASSERT_EQ(rects.size(), 1u);
-  EXPECT_EQ(rects[0], (Rect{0, 0, 656, 16}));
+  EXPECT_EQ(rects[0], (Rect{0, 0, 640, 16}));
 }
 
 TEST(TileRegion, RectanglesCoverTheTilesTouchedOnceEach) {

@@ -162,11 +162,35 @@ TEST_F(DirtyFrames, EveryFrameIsTheFullClearAndFullCopyPicture) {
   EXPECT_EQ(moved.unsound, "");
   EXPECT_EQ(moved.cleared, full.cleared);
   EXPECT_EQ(moved.lost, full.lost);
+  EXPECT_FALSE(PlayWindow().Surfaces().PlainBackdrop()) << "restored with copies";
   ASSERT_EQ(moved.frames.size(), full.frames.size());
   for (size_t i = 0; i < full.frames.size(); ++i) {
     ASSERT_EQ(moved.frames[i].backBuffer, full.frames[i].backBuffer) << "back buffer, tick " << i;
     ASSERT_EQ(moved.frames[i].playfield, full.frames[i].playfield) << "playfield, tick " << i;
     ASSERT_EQ(moved.frames[i].screen, full.frames[i].screen) << "composed screen, tick " << i;
+  }
+}
+
+TEST_F(DirtyFrames, EveryFrameIsTheFullPictureWhenComposedStraightIntoTheWindow) {
+  // The game's own presentation on the dummy video driver: the screen is composed into the
+  // window's pixels, and what is there frame after frame is what the full redraws put there.
+  // The game's own backdrop too, black throughout, which the back buffer is restored from with
+  // a fill.
+  DestroyPlayWindow();
+  headless.reset();
+  headless.emplace(/*presenting=*/true);
+  fs::copy_file(fs::path(GameFolder()) / "pictures/backdrop.png", folder / "pictures/backdrop.png",
+                fs::copy_options::overwrite_existing);
+  SetProgramFolder(folder.string());
+  constexpr int kTicks = 600;
+  const PlayedGame full = Play(true, kTicks);
+  const PlayedGame moved = Play(false, kTicks);
+  EXPECT_TRUE(headless->app().Composed().IsView()) << "composed straight into the window";
+  EXPECT_EQ(PlayWindow().Surfaces().PlainBackdrop(), std::optional<Pixel>(0))
+      << "restored with a fill";
+  ASSERT_EQ(moved.frames.size(), full.frames.size());
+  for (size_t i = 0; i < full.frames.size(); ++i) {
+    ASSERT_EQ(moved.frames[i], full.frames[i]) << "tick " << i;
   }
 }
 

@@ -1,0 +1,120 @@
+// Repainting many small parts of a picture box with other things above parts of it (a label, a
+// transparent caption, an icon, a dialog, a tooltip): the screen is exactly the screen painted
+// afresh, however the parts fall.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/InputRouter.h"
+#include "support/Headless.h"
+
+namespace zentrix {
+namespace {
+
+using test::Headless;
+
+class PlainForm : public Form {
+ public:
+  PlainForm(int w, int h, FormPlacement where) {
+    bounds = {0, 0, w, h};
+    placement = where;
+  }
+};
+
+class ManyParts : public testing::Test {
+ protected:
+  ManyParts() : screen(800, 600, FormPlacement::TopLeft), dialog(300, 200, FormPlacement::Centred) {
+    picture.bounds = {50, 50, 500, 400};
+    screen.Add(picture);
+    picture.CreateDrawingSurface();
+    label.bounds = {100, 100, 80, 20};
+    label.caption = "over it";
+    screen.Add(label);
+    caption.bounds = {300, 380, 120, 30};
+    caption.caption = "see-through";
+    caption.transparent = true;
+    caption.foreColour = Rgb(255, 255, 0);
+    screen.Add(caption);
+    icon.bounds = {480, 60, 20, 20};
+    icon.toolTip = "A tooltip over the picture";
+    screen.Add(icon);
+  }
+
+  // Changes `count` small parts of the picture, all over it, and has them shown.
+  void ChangeParts(int count) {
+    Surface& s = picture.DrawingSurface();
+    for (int i = 0; i < count; ++i) {
+      const Rect r{static_cast<int>(dice() % s.Width()) - 5,
+                   static_cast<int>(dice() % s.Height()) - 5, static_cast<int>(dice() % 60) + 1,
+                   static_cast<int>(dice() % 40) + 1};
+      const Pixel p = static_cast<Pixel>(dice()) & 0x00FFFFFF;
+      FillRect(s, r, p);
+      picture.InvalidateDrawingArea({&r, 1});
+    }
+  }
+
+  void ExpectFresh(const std::string& when) {
+    h.app().Redraw();
+    const Surface& shown = h.app().Composed();
+    const Surface fresh = h.app().ComposeFresh();
+    for (int y = 0; y < fresh.Height(); ++y) {
+      for (int x = 0; x < fresh.Width(); ++x) {
+        if (shown.At(x, y) != fresh.At(x, y)) {
+          ADD_FAILURE() << when << ": the screen at " << x << "," << y << " shows " << std::hex
+                        << shown.At(x, y) << ", painted afresh " << fresh.At(x, y);
+          return;
+        }
+      }
+    }
+  }
+
+  Headless h;
+  PlainForm screen, dialog;
+  PictureBox picture;
+  Label label, caption;
+  Panel icon;
+  std::mt19937 dice{31337};
+};
+
+TEST_F(ManyParts, AreRepaintedAsTheWholeScreenWouldBe) {
+  h.Then([&] {
+    screen.Show();
+    h.app().Redraw();
+    for (int round = 0; round < 5; ++round) {
+      ChangeParts(40 + 50 * round);
+      ExpectFresh("parts changed, round " + std::to_string(round));
+    }
+    dialog.Show();
+    for (int round = 0; round < 3; ++round) {
+      ChangeParts(150);
+      ExpectFresh("parts changed under a dialog, round " + std::to_string(round));
+    }
+    dialog.Hide();
+    ChangeParts(150);
+    ExpectFresh("the dialog gone");
+    // The pointer rests on the icon until its tooltip comes, over the picture.
+    h.app().PostMouseMove(icon.bounds.x + 5, icon.bounds.y + 5);
+  });
+  h.Then([&] { h.app().AdvanceClock(InputRouter::kToolTipDelayMicros + 100000); });
+  h.Then([&] {
+    h.app().Redraw();
+    const Surface& shown = h.app().Composed();
+    int pale = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x)
+        pale += shown.At(x, y) == ToPixel(Rgb(255, 255, 225)) ? 1 : 0;
+    EXPECT_GT(pale, 0) << "the tooltip is up";
+    for (int round = 0; round < 3; ++round) {
+      ChangeParts(150);
+      ExpectFresh("parts changed under the tooltip, round " + std::to_string(round));
+    }
+  });
+  h.Run();
+}
+
+}  // namespace
+}  // namespace zentrix
