@@ -27,9 +27,11 @@ double ThreadCpuNs() {
 // The real play window shown on a presenting App, its surfaces made, a game under way at `wave`
 // with its aliens half-way down (the tick draws the most then).
 struct PlayedFrames {
-  explicit PlayedFrames(int wave) {
+  PlayedFrames(int wave, bool whole) {
     headless = std::make_unique<test::Headless>(/*presenting=*/true);
     form = &PlayWindow();
+    form->SetFullFrames(whole);
+    headless->app().SetFullRedraw(whole);
     form->MakeSurfaces();
     form->Show();
     form->showDebrief = [] {};
@@ -61,8 +63,10 @@ struct PlayedFrames {
   GameState start;
 };
 
-void BM_Frame(benchmark::State& state) {
-  PlayedFrames frames(static_cast<int>(state.range(0)));
+// `whole`: every tick clears and copies the whole frame and the screen repaints all of itself, as
+// before the game tracked what changed; the same pictures, for comparison.
+void MeasureFrames(benchmark::State& state, bool whole) {
+  PlayedFrames frames(static_cast<int>(state.range(0)), whole);
   std::vector<uint32_t> from(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0x00102030u);
   std::vector<uint32_t> to(from.size());
   double frameNs = 0, copyNs = 0;
@@ -92,7 +96,19 @@ void BM_Frame(benchmark::State& state) {
     state.counters["ratio"] = frameNs / copyNs;
   }
 }
+void BM_Frame(benchmark::State& state) {
+  MeasureFrames(state, false);
+}
+void BM_WholeFrame(benchmark::State& state) {
+  MeasureFrames(state, true);
+}
 BENCHMARK(BM_Frame)->ArgName("wave")->Arg(0)->Arg(100)->Arg(998)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame)
+    ->ArgName("wave")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(998)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zentrix
