@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "GameAtWave.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
-#include "game/Rules.h"
 #include "platform/App.h"
 #include "playfield/PlayForm.h"
 #include "support/Headless.h"
@@ -35,13 +35,7 @@ struct PlayedFrames {
     form->MakeSurfaces();
     form->Show();
     form->showDebrief = [] {};
-    Game = GameState{};
-    NewGame();
-    if (wave > 0) {
-      Game.Wave = Variant::Int(static_cast<int16_t>(wave - 1));
-      NextWave();
-    }
-    Game.Shields = 10;
+    bench::StartGameAtWave(wave);
     for (int i = 0; i < 150; ++i)
       Frame(i);
     start = Game;

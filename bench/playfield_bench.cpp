@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "GameAtWave.h"
 #include "game/GameState.h"
-#include "game/Rules.h"
 #include "platform/Raster.h"
 #include "playfield/PlayForm.h"
 #include "support/Headless.h"
@@ -23,13 +23,7 @@ struct PlayBench {
     form = &PlayWindow();
     form->MakeSurfaces();
     form->showDebrief = [] {};
-    Game = GameState{};
-    NewGame();
-    if (wave > 0) {
-      Game.Wave = Variant::Int(static_cast<int16_t>(wave - 1));
-      NextWave();
-    }
-    Game.Shields = 10;
+    bench::StartGameAtWave(wave);
     Game.ShipX = Variant::Single(350.0f);
     for (int i = 0; i < 150; ++i) {
       form->FrameTick();
