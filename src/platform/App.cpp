@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Clock.h"
@@ -360,60 +359,6 @@ void App::ForgetControl(const Control* control) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), control), stack_.end());
 }
 
-// --- input posted by the tests, as the player's devices would give it ---------------------
-
-void App::SetShiftState(int shift) {
-  HoldShiftKeys(shift);
-}
-
-void App::PostMouseMove(int x, int y) {
-  const Point p = presentation_->ToWindow(static_cast<float>(x), static_cast<float>(y));
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = presentation_->PlayWindowId();
-  e.motion.x = p.x;
-  e.motion.y = p.y;
-  SDL_PushEvent(&e);
-}
-
-void App::PostMouseButton(int x, int y, int button, bool down) {
-  const Point p = presentation_->ToWindow(static_cast<float>(x), static_cast<float>(y));
-  SDL_Event e{};
-  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.windowID = presentation_->PlayWindowId();
-  e.button.button = SdlButtonOf(button);
-  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.button.clicks = 1;
-  e.button.x = p.x;
-  e.button.y = p.y;
-  SDL_PushEvent(&e);
-}
-
-void App::PostKey(int keyCode) {
-  const SDL_Keycode symbol = SymbolOfKeyCode(keyCode);
-  // A key no keyboard gives would vanish in the loop and leave a test passing on nothing.
-  if (symbol == SDLK_UNKNOWN)
-    throw std::invalid_argument("PostKey: no key has the code " + std::to_string(keyCode));
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = symbol;
-  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-  SDL_PushEvent(&e);
-}
-
-void App::PostText(const std::string& text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::snprintf(e.text.text, sizeof(e.text.text), "%s", text.c_str());
-  SDL_PushEvent(&e);
-}
-
-bool App::InputQueueEmpty() {
-  SDL_PumpEvents();
-  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0;
-}
-
 // --- timers -----------------------------------------------------------------------------
 
 void App::RegisterTimer(Timer* timer) {
@@ -422,76 +367,6 @@ void App::RegisterTimer(Timer* timer) {
 
 void App::UnregisterTimer(Timer* timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
-}
-
-// --- drawing and own windows --------------------------------------------------------------
-
-void App::Invalidate() {
-  compositor_->InvalidateAll();
-  for (Form* form : stack_) {
-    if (form->ownWindow)
-      compositor_->InvalidateOwnWindow(*form);
-  }
-  dirty_ = true;
-}
-
-void App::InvalidateRect(const Form& form, const Rect& r) {
-  if (form.ownWindow) {
-    compositor_->InvalidateOwnWindow(form);
-  } else if (form.Shown()) {
-    const Rect place = FormRect(form);
-    compositor_->Invalidate(r.Offset(place.x, place.y).Intersect(place));
-  } else {
-    return;
-  }
-  dirty_ = true;
-}
-
-void App::Redraw() {
-  if (fullRedraw_) {
-    Invalidate();
-    presentation_->PresentAllNext();
-  }
-  // Straight into the window's pixels where the presentation has them to give.
-  bool fresh = false;
-  Surface* target = presentation_->ComposeTarget(fresh);
-  compositor_->SetTarget(target, fresh);
-  const ScreenDamage& changed = compositor_->Compose(
-      stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
-  dirty_ = false;
-  presentation_->PresentPlayWindow(compositor_->Screen(), changed);
-  compositor_->ForEachRepaintedOwnWindow([this](const Form& form, const Surface& raster) {
-    presentation_->PresentOwnWindow(form, raster);
-  });
-}
-
-Surface App::ComposeFresh() {
-  Surface fresh(compositor_->Screen().Width(), compositor_->Screen().Height());
-  compositor_->ComposeAll(
-      fresh, stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
-  return fresh;
-}
-
-const Surface& App::Composed() const {
-  return compositor_->Screen();
-}
-
-void App::CreateOwnWindow(Form& form) {
-  compositor_->AddOwnWindow(form);
-  presentation_->CreateOwnWindow(form);
-}
-
-void App::DestroyOwnWindow(const Form& form) {
-  presentation_->DestroyOwnWindow(form);
-  compositor_->RemoveOwnWindow(form);
-}
-
-const Surface* App::OwnWindowRaster(const Form& form) const {
-  return compositor_->OwnWindowRaster(form);
-}
-
-bool App::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
-  return presentation_->ShapeOwnWindow(form, mask);
 }
 
 }  // namespace zentrix
