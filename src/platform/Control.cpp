@@ -112,6 +112,19 @@ void PictureBox::CreateDrawingSurface() {
   int inset = border ? kBorder : 0;
   surface_ = Surface(std::max(0, bounds.w - 2 * inset), std::max(0, bounds.h - 2 * inset),
                      ToPixel(backColour));
+  ShowSurface(nullptr);
+}
+
+void PictureBox::ShowSurface(Surface* picture) {
+  showingOther_ = picture != nullptr;
+  if (picture == nullptr) {
+    shownView_ = Surface();
+    return;
+  }
+  const int inset = border ? kBorder : 0;
+  const int w = std::min(picture->Width(), bounds.w - 2 * inset);
+  const int h = std::min(picture->Height(), bounds.h - 2 * inset);
+  shownView_ = Surface::View(picture->Data(), w, h, picture->Stride());
 }
 
 void PictureBox::Paint(const Painter& painter) {
@@ -121,7 +134,7 @@ void PictureBox::Paint(const Painter& painter) {
   const Point o = painter.Origin();
   if (border && !inside.Offset(o.x, o.y).Covers(painter.Clip()))
     painter.SunkenBorder({0, 0, bounds.w, bounds.h});
-  painter.Child(inside).Picture(surface_, 0, 0);
+  painter.Child(inside).Picture(DrawingSurface(), 0, 0);
 }
 
 void PictureBox::InvalidateDrawingArea(std::span<const Rect> changed) const {
@@ -131,7 +144,7 @@ void PictureBox::InvalidateDrawingArea(std::span<const Rect> changed) const {
   // The form and the place are looked up once for every part: a tick hands over dozens.
   const int inset = border ? kBorder : 0;
   const Point p = PositionInForm();
-  const Rect surface{0, 0, surface_.Width(), surface_.Height()};
+  const Rect surface{0, 0, DrawingSurface().Width(), DrawingSurface().Height()};
   App& app = App::Instance();
   for (const Rect& r : changed) {
     const Rect area = r.Intersect(surface);
@@ -142,7 +155,7 @@ void PictureBox::InvalidateDrawingArea(std::span<const Rect> changed) const {
 
 Rect PictureBox::OpaqueArea() const {
   const int inset = border ? kBorder : 0;
-  return Rect{inset, inset, surface_.Width(), surface_.Height()}.Intersect(
+  return Rect{inset, inset, DrawingSurface().Width(), DrawingSurface().Height()}.Intersect(
       {inset, inset, bounds.w - 2 * inset, bounds.h - 2 * inset});
 }
 

@@ -133,11 +133,20 @@ class PictureBox : public Control {
   Colour backColour = Rgb(64, 64, 64);
   bool border = true;
 
-  // Sizes the drawing surface to the inside of the border and fills it with `backColour`.
+  // Sizes the drawing surface to the inside of the border and fills it with `backColour`; the
+  // box shows its own surface again.
   void CreateDrawingSurface();
+  // The drawing area shows the pixels of `picture` (from its top-left corner, as much of it as
+  // the area holds) instead of the box's own surface, or its own surface again for null. The box
+  // keeps a view of those pixels as they are now: the owner shows the surface again after
+  // remaking or trading it, and shows null before it goes. Showing is not a change on screen:
+  // what differs from before is for the caller to invalidate.
+  void ShowSurface(Surface* picture);
   // The parts `changed` of the drawing surface (in its own pixels) are to be shown again.
   void InvalidateDrawingArea(std::span<const Rect> changed) const;
-  Surface& DrawingSurface() { return surface_; }
+  // What the drawing area shows: its own surface, or the view of the one shown in it.
+  Surface& DrawingSurface() { return showingOther_ ? shownView_ : surface_; }
+  const Surface& DrawingSurface() const { return showingOther_ ? shownView_ : surface_; }
   int ScaleWidth() const { return surface_.Width(); }
 
   void Paint(const Painter& painter) override;
@@ -153,6 +162,8 @@ class PictureBox : public Control {
   // The event in the drawing area's pixels; false when it lies outside the drawing area.
   bool ToDrawingArea(const MouseEvent& e, MouseEvent& inner) const;
   Surface surface_;
+  Surface shownView_;
+  bool showingOther_ = false;
 };
 
 // A plain push button with a raised edge, for the platform's own message box.

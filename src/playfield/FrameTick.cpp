@@ -13,9 +13,6 @@ void PlayForm::FrameTick() {
 
   ShowShieldsCounter();
   ClearBackBuffer();
-  // Last tick's region becomes "last"; the older one is emptied to be this tick's.
-  thisTick_ ^= 1;
-  DrawnThisTick().Clear();
   MoveStars(draws_);
   if (UpdateShip(draws_)) {
     // The game is lost. The Debrief is modal: this tick waits here until it closes, then runs
@@ -59,11 +56,22 @@ void CopyRegion(Surface& dst, const Surface& src, const FrameRects<Capacity>& re
 }  // namespace
 
 void PlayForm::ClearBackBuffer() {
-  // Outside what the last tick drew the back buffer still holds the backdrop, so restoring those
-  // parts leaves exactly what a copy of the whole backdrop would.
+  // The frame the last tick presented stays on the playfield; this tick draws on the other
+  // buffer, which holds the frame before it. Trading the buffers moves no pixels and changes
+  // nothing on screen.
+  std::swap(surfaces_.BackBuffer, shownFrame_);
+  Picture1.ShowSurface(&shownFrame_);
+  // The older region, the one drawn on this buffer, comes round to be this tick's. Outside it
+  // the buffer still holds the backdrop, so restoring those parts leaves exactly what a copy of
+  // the whole backdrop would.
+  thisTick_ ^= 1;
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  const FrameRegion& drawn = DrawnThisTick();
+  RestoreFromBackdrop(DrawnThisTick());
+  DrawnThisTick().Clear();
+}
+
+void PlayForm::RestoreFromBackdrop(const FrameRegion& drawn) {
   if (const std::optional<Pixel> colour = surfaces_.PlainBackdrop()) {
     // A backdrop of one colour is that colour everywhere: filling with it leaves the same pixels
     // as copying it, without reading the backdrop at all.
@@ -96,17 +104,17 @@ void PlayForm::DrawReported() {
 }
 
 void PlayForm::PresentFrame() {
-  // One frame per tick, all at once: the player never sees a half-drawn frame. Outside what this
-  // tick and the last drew, the playfield already shows the backdrop the back buffer holds, so
-  // copying those two parts gives the same picture as a copy of the whole frame. The drawing
-  // area inside the border is a little smaller than the frame and clips its right and bottom
-  // edges.
+  // One frame per tick, all at once: the player never sees a half-drawn frame. The playfield now
+  // shows the back buffer itself; the drawing area inside the border is a little smaller than
+  // the frame and clips its right and bottom edges.
+  Picture1.ShowSurface(&surfaces_.BackBuffer);
+  // Outside what this tick and the last drew, both frames are the backdrop, so only those two
+  // parts changed on the playfield.
   if (fullFrames_)
     DrawnThisTick().AddWhole();
-  // A sprite that moved a little is one rectangle round its old and new places, copied once.
+  // A sprite that moved a little is one rectangle round its old and new places, shown once.
   presented_.Clear();
   presented_.AddJoined(DrawnLastTick(), DrawnThisTick());
-  CopyRegion(Picture1.DrawingSurface(), surfaces_.BackBuffer, presented_);
   // The screen shows again only what changed on the playfield.
   ShowOnScreen(presented_);
 }
@@ -121,7 +129,10 @@ void PlayForm::ShowOnScreen(const PresentedRegion& region) const {
 }
 
 void PlayForm::RedrawWholeFrame() {
-  DrawnThisTick().AddWhole();
+  // Both buffers: each restores all of itself when its turn comes, and the first present shows
+  // the whole frame.
+  for (FrameRegion& region : drawnRegions_)
+    region.AddWhole();
 }
 
 }  // namespace zentrix

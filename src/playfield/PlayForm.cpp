@@ -177,6 +177,8 @@ void PlayForm::LoadPictures() {
 
 void PlayForm::MakeSurfaces() {
   Load();
+  // Not a buffer about to be remade: the playfield shows its own picture until the first frame.
+  Picture1.ShowSurface(nullptr);
   SpriteSurfaces& s = surfaces_;
   // Made in this order, then filled in another; the back buffer keeps its own blank raster.
   s.AlienSheet = MakeSurface(912, 100);
@@ -188,6 +190,7 @@ void PlayForm::MakeSurfaces() {
   s.StarSheet = MakeSurface(12, 6);
   s.Backdrop = MakeSurface(kFrameWidth, kFrameHeight);
   s.BackBuffer = MakeSurface(kFrameWidth, kFrameHeight);
+  shownFrame_ = MakeSurface(kFrameWidth, kFrameHeight);
 
   // The backdrop keeps the raster it was made with, one row taller than its picture: that row
   // stays black, and without a picture the whole backdrop is the black it is meant to be.
@@ -208,6 +211,9 @@ void PlayForm::MakeSurfaces() {
 }
 
 void PlayForm::ReleaseSurfaces() {
+  // The playfield shows its own picture again, not a buffer about to go.
+  Picture1.ShowSurface(nullptr);
+  shownFrame_ = Surface();
   SpriteSurfaces& s = surfaces_;
   s.BackBuffer = Surface();
   s.AlienSheet = Surface();

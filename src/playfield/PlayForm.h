@@ -62,8 +62,9 @@ class PlayForm : public Form {
   std::function<void()> showMainMenu;
 
   // --- surfaces ------------------------------------------------------------------------------
-  // Makes the nine surfaces and fills the sheets from the pictures this window holds. Run once
-  // by the start-up; loads the window first if it is not loaded yet.
+  // Makes the nine surfaces (and the frame shown while the back buffer is drawn) and fills the
+  // sheets from the pictures this window holds. Run once by the start-up; loads the window first
+  // if it is not loaded yet.
   void MakeSurfaces();
   void ReleaseSurfaces();
   SpriteSurfaces& Surfaces() { return surfaces_; }
@@ -100,6 +101,8 @@ class PlayForm : public Form {
   void LoadPictures();
 
   void ClearBackBuffer();
+  // Restores the parts `drawn` of the back buffer from the backdrop.
+  void RestoreFromBackdrop(const FrameRegion& drawn);
   // Draws the sprites the rules have reported since the last call.
   void DrawReported();
   void PresentFrame();
@@ -122,9 +125,13 @@ class PlayForm : public Form {
   SpriteSurfaces surfaces_;
   DrawList draws_;
   int drawn_ = 0;  // how many of draws_ are on BackBuffer
-  // What this tick has drawn on the back buffer so far, and what the last one drew: the parts
-  // the next tick restores from the backdrop, and the parts presented to the playfield.
-  // Two regions taking turns, so moving on a tick copies nothing.
+  // The frame the playfield shows while the next is drawn on the back buffer. The two trade
+  // places every tick: presenting a frame is showing the buffer it was drawn on, not a copy.
+  Surface shownFrame_;
+  // What this tick has drawn on the back buffer so far, and what the last one drew on the other
+  // buffer: the parts the tick after the next restores from the backdrop, when this buffer comes
+  // round again, and the parts that differ between the shown frames. Two regions taking turns
+  // with the buffers, so moving on a tick copies nothing.
   std::array<FrameRegion, 2> drawnRegions_;
   int thisTick_ = 0;
   FrameRegion& DrawnThisTick() { return drawnRegions_[static_cast<size_t>(thisTick_)]; }

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/App.h"
 #include "platform/Control.h"
@@ -112,6 +113,41 @@ TEST_F(ManyParts, AreRepaintedAsTheWholeScreenWouldBe) {
       ChangeParts(150);
       ExpectFresh("parts changed under the tooltip, round " + std::to_string(round));
     }
+  });
+  h.Run();
+}
+
+// A picture box showing surfaces of its owner's, larger than its drawing area and traded every
+// round as a playfield trades its buffers: the box shows the top-left of whichever it was last
+// given, cut at the drawing area, and its own surface again when given none.
+TEST_F(ManyParts, ShowsAnotherSurfaceCutToItsDrawingArea) {
+  h.Then([&] {
+    screen.Show();
+    h.app().Redraw();
+    Surface front(520, 420, ToPixel(Rgb(0, 0, 90)));
+    Surface back(520, 420, ToPixel(Rgb(90, 0, 0)));
+    picture.ShowSurface(&front);
+    EXPECT_EQ(picture.DrawingSurface().Width(), 496);
+    EXPECT_EQ(picture.DrawingSurface().Height(), 396);
+    EXPECT_EQ(picture.DrawingSurface().Data(), front.Data());
+    const Rect all{0, 0, 520, 420};
+    picture.InvalidateDrawingArea({&all, 1});
+    ExpectFresh("another surface shown");
+    EXPECT_EQ(h.app().Composed().At(52, 52), ToPixel(Rgb(0, 0, 90)));
+    EXPECT_EQ(h.app().Composed().At(547, 447), ToPixel(Rgb(0, 0, 90)));
+    EXPECT_NE(h.app().Composed().At(548, 448), ToPixel(Rgb(0, 0, 90))) << "the border stays";
+    for (int round = 0; round < 4; ++round) {
+      std::swap(front, back);
+      picture.ShowSurface(&front);
+      ChangeParts(60);
+      picture.InvalidateDrawingArea({&all, 1});
+      ExpectFresh("surfaces traded, round " + std::to_string(round));
+    }
+    picture.ShowSurface(nullptr);
+    EXPECT_EQ(picture.DrawingSurface().Width(), 496);
+    EXPECT_NE(picture.DrawingSurface().Data(), front.Data());
+    picture.InvalidateDrawingArea({&all, 1});
+    ExpectFresh("its own surface again");
   });
   h.Run();
 }

@@ -101,5 +101,45 @@ TEST_F(TickDraws, ALostGamesStarsAreOnTheBackBufferWhenTheDebriefOpens) {
   EXPECT_EQ(FirstDifference(Composed(kStarCount + 1)), -1);
 }
 
+// The Debrief of a lost game opens halfway through drawing the next frame; underneath it the
+// playfield still shows the frame presented last, and the new one only once the tick presents it.
+TEST_F(TickDraws, ThePlayfieldShowsTheLastPresentedFrameWhileALostGamesDebriefIsOpen) {
+  for (int i = 1; i <= kStarCount; ++i) {
+    Game.StarX[i] = Variant::Single(static_cast<float>(30 * i));
+    Game.StarY[i] = Variant::Single(static_cast<float>(20 * i));
+    Game.StarSpeed[i] = Variant::Single(3.0f);
+    Game.StarKind[i] = 1;
+  }
+  Game.Shields = 1;
+  SetWave(0);
+  Game.Aliens[1] = AlienRecord{};
+  Game.Aliens[1].Y = 200;
+  form->FrameTick();
+  form->FrameTick();
+  const Surface presented = form->Picture1.DrawingSurface();
+  const auto same = [](const Surface& a, const Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+      return false;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.At(x, y) != b.At(x, y))
+          return false;
+    return true;
+  };
+  Game.Shields = -7;
+  int opened = 0;
+  form->showDebrief = [&] {
+    ++opened;
+    EXPECT_TRUE(same(form->Picture1.DrawingSurface(), presented));
+  };
+  form->FrameTick();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(same(form->Picture1.DrawingSurface(), presented)) << "the stars moved on";
+  const Surface& shown = form->Picture1.DrawingSurface();
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x)
+      ASSERT_EQ(shown.At(x, y), S().BackBuffer.At(x, y)) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace zentrix::test
