@@ -96,10 +96,12 @@ void PlayForm::DrawReported() {
     // such, so they are settled here, before anything else is looked up for them.
     if (d.x >= kFrameWidth || d.y >= kFrameHeight || d.x + d.w <= 0 || d.y + d.h <= 0)
       continue;
-    DrawSprite(surfaces_, d);
     // Only the part the draw can change differs from the backdrop: the rest of its rectangle
-    // (the surround of a round sprite, most of a star's) needs no restoring and no showing.
-    DrawnThisTick().Add(surfaces_.ChangedPart(d));
+    // (the surround of a round sprite, most of a star's) needs no drawing, no restoring and no
+    // showing.
+    const DrawRect part = surfaces_.ChangedPart(d);
+    DrawSprite(surfaces_, d, part);
+    DrawnThisTick().Add(part);
   }
 }
 

@@ -67,9 +67,14 @@ struct SpriteSurfaces {
   std::optional<Pixel> plainBackdrop_;
 };
 
-// A frame of a sheet drawn onto the back buffer: mask row ANDed, then image row XORed.
-inline void DrawSprite(SpriteSurfaces& s, const SpriteDraw& d) {
-  MaskedDraw(s.BackBuffer, d.x, d.y, d.w, d.h, s.SheetSurface(d.sheet), d.frameX, d.h, 0);
+// A frame of a sheet drawn onto the back buffer: mask row ANDed, then image row XORed; only
+// over `part` (in the back buffer's pixels, inside the frame's rectangle: its ChangedPart), since
+// everywhere else in the rectangle the draw leaves the pixels as they were.
+inline void DrawSprite(SpriteSurfaces& s, const SpriteDraw& d, const DrawRect& part) {
+  const int ox = part.x - d.x;
+  const int oy = part.y - d.y;
+  MaskedDraw(s.BackBuffer, part.x, part.y, part.w, part.h, s.SheetSurface(d.sheet), d.frameX + ox,
+             d.h + oy, oy);
 }
 
 // A whole frame copied from (0, 0) of `src` to (0, 0) of `dst`: the backdrop over the back
