@@ -1,6 +1,8 @@
 // The frame tick's rules, phase by phase: what changes in the game state, and what is to be drawn.
 #include "game/Tick.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -154,6 +156,14 @@ void UpdateAliens(DrawList& draws) {
   uint32_t sinePhase = 0;
   bool sineKnown = false;
   double sine = 0.0;
+  // The slots with a shot in flight, in slot order, so that each alien meets only those: nothing
+  // here starts a shot, and a shot that hits leaves the list as it leaves its slot.
+  std::array<int, kShotSlots> flying{};
+  int flyingCount = 0;
+  for (int j = 1; j <= kShotSlots; ++j) {
+    if (Game.ShotActive[j] == kTrue)
+      flying[static_cast<size_t>(flyingCount++)] = j;
+  }
   for (int i = 1; i <= count; ++i) {
     AlienRecord& alien = Game.Aliens[i];
     if (alien.State >= 0) {
@@ -183,10 +193,11 @@ void UpdateAliens(DrawList& draws) {
       }
       draws.Add(Sheet::Alien, kAlienW * Game.AlienFrame, RoundToInt32(alien.X), alien.Y);
 
-      for (int j = 1; j <= kShotSlots; ++j) {
+      for (int k = 0; k < flyingCount; ++k) {
+        const int j = flying[static_cast<size_t>(k)];
         // Once the first shot has killed it the alien is no longer live, so later slots' shots
         // fly on through it.
-        if (Game.ShotActive[j] == kTrue && alien.State >= 0 &&
+        if (alien.State >= 0 &&
             std::fabs((alien.X + kHalfAlienWidth) - static_cast<float>(Game.ShotX[j])) <
                 kHalfAlienWidth &&
             std::abs(alien.Y - Game.ShotY[j]) < kHalfAlienHeight) {
@@ -195,6 +206,9 @@ void UpdateAliens(DrawList& draws) {
           Game.ShotActive[j] = kFalse;
           Game.Power += kKillBonus;
           alien.State = static_cast<int16_t>(alien.State - 1);
+          std::copy(flying.begin() + k + 1, flying.begin() + flyingCount, flying.begin() + k);
+          --flyingCount;
+          --k;
         }
       }
 

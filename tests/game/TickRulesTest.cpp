@@ -506,6 +506,41 @@ TEST(TickRules, TwoShotsInReachOnlyTheLowerSlotHits) {
   EXPECT_EQ(Game.Power, 21000);
 }
 
+// Three aliens in one place, the first of them good for two hits, and two shots in reach of
+// it: the shots go in slot order, both into the first alien; neither is left for the others. A
+// shot out of reach flies on, and a slot holding anything but true has no shot in it.
+TEST(TickRules, ShotsMeetTheAliensInSlotOrderAndAreGoneOnceTheyHit) {
+  ScopedFakeHost host;
+  QuietWave(3);
+  Game.Power = 20000;
+  for (int i : {1, 2, 4}) {
+    Game.Aliens[i] = AlienRecord{};
+    Game.Aliens[i].Y = 100;
+  }
+  Game.Aliens[1].State = 1;
+  for (int slot : {1, 2, 3, 5}) {
+    Game.ShotActive[slot] = kTrue;
+    Game.ShotX[slot] = 160;
+    Game.ShotY[slot] = 110;
+  }
+  Game.ShotActive[2] = 1;
+  Game.ShotX[5] = 600;
+  Game.ShotSlot = 5;
+  DrawList draws;
+  UpdateAliens(draws);
+  EXPECT_EQ(Game.Aliens[1].State, -1);
+  EXPECT_EQ(Game.Aliens[2].State, 0);
+  EXPECT_EQ(Game.Aliens[4].State, 0);
+  for (int slot : {1, 3}) {
+    EXPECT_EQ(Game.ShotActive[slot], kFalse) << "slot " << slot;
+    EXPECT_EQ(Game.ShotY[slot], -32) << "slot " << slot;
+  }
+  EXPECT_EQ(Game.ShotActive[2], 1);
+  EXPECT_EQ(Game.ShotY[2], 110);
+  EXPECT_EQ(Game.ShotActive[5], kTrue);
+  EXPECT_EQ(Game.Power, 22000);
+}
+
 TEST(TickRules, CollisionWithTheShipCostsAShieldAndTakesYAsItIs) {
   struct Case {
     int16_t y;  // before the fall of 2
