@@ -1,5 +1,6 @@
 // The frame tick: the rules' phases in their order, and the frame composed from what they report.
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "game/Tick.h"
@@ -40,21 +41,6 @@ void PlayForm::FrameTick() {
   }
 }
 
-namespace {
-
-// Copies the parts of `region` from `src` to `dst`, both at (0, 0).
-template <int Capacity>
-void CopyRegion(Surface& dst, const Surface& src, const FrameRects<Capacity>& region) {
-  if (region.Whole()) {
-    CopyFrame(dst, src);
-    return;
-  }
-  for (const Rect& r : region.Rects())
-    Blit(dst, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
-}
-
-}  // namespace
-
 void PlayForm::ClearBackBuffer() {
   // The frame the last tick presented stays on the playfield; this tick draws on the other
   // buffer, which holds the frame before it. Trading the buffers moves no pixels and changes
@@ -72,18 +58,18 @@ void PlayForm::ClearBackBuffer() {
 }
 
 void PlayForm::RestoreFromBackdrop(const FrameRegion& drawn) {
-  if (const std::optional<Pixel> colour = surfaces_.PlainBackdrop()) {
-    // A backdrop of one colour is that colour everywhere: filling with it leaves the same pixels
-    // as copying it, without reading the backdrop at all.
-    if (drawn.Whole()) {
-      FillRect(surfaces_.BackBuffer, {0, 0, kFrameWidth, kFrameHeight}, *colour);
-      return;
-    }
-    for (const Rect& r : drawn.Rects())
+  const Rect wholeFrame{0, 0, kFrameWidth, kFrameHeight};
+  const std::span<const Rect> parts =
+      drawn.Whole() ? std::span<const Rect>(&wholeFrame, 1) : drawn.Rects();
+  // A backdrop of one colour is that colour everywhere: filling with it leaves the same pixels
+  // as copying it, without reading the backdrop at all.
+  const std::optional<Pixel> colour = surfaces_.PlainBackdrop();
+  for (const Rect& r : parts) {
+    if (colour)
       FillRect(surfaces_.BackBuffer, r, *colour);
-    return;
+    else
+      Blit(surfaces_.BackBuffer, r.x, r.y, r.w, r.h, surfaces_.Backdrop, r.x, r.y, RasterOp::Copy);
   }
-  CopyRegion(surfaces_.BackBuffer, surfaces_.Backdrop, drawn);
 }
 
 void PlayForm::DrawReported() {

@@ -77,10 +77,4 @@ inline void DrawSprite(SpriteSurfaces& s, const SpriteDraw& d, const DrawRect& p
              d.h + oy, oy);
 }
 
-// A whole frame copied from (0, 0) of `src` to (0, 0) of `dst`: the backdrop over the back
-// buffer, and the back buffer onto the playfield.
-inline void CopyFrame(Surface& dst, const Surface& src) {
-  Blit(dst, 0, 0, kFrameWidth, kFrameHeight, src, 0, 0, RasterOp::Copy);
-}
-
 }  // namespace zentrix
