@@ -203,22 +203,23 @@ void Compositor::PaintArea(Surface& target, const Rect& clip, const std::vector<
 
 void Compositor::PaintEverything(Surface& target, const Rect& clip, const std::vector<Form*>& stack,
                                  const std::function<Rect(const Form&)>& placeOf) {
+  const auto onScreen = [](const Form* form) { return !form->ownWindow && form->Shown(); };
   // The screen is black behind the forms. Where the lowest form covers all of the part with
   // solid colour, its own paint covers that black, which need not be laid first.
-  bool underlaid = false;
+  const auto lowest = std::find_if(stack.begin(), stack.end(), onScreen);
+  Rect covered;
+  if (lowest != stack.end()) {
+    const Rect r = placeOf(**lowest);
+    covered = (*lowest)->OpaqueArea().Offset(r.x, r.y);
+  }
+  if (!covered.Covers(clip))
+    Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
   for (Form* form : stack) {
-    if (form->ownWindow || !form->Shown())
+    if (!onScreen(form))
       continue;
     const Rect r = placeOf(*form);
-    if (!underlaid) {
-      underlaid = true;
-      if (!form->OpaqueArea().Offset(r.x, r.y).Covers(clip))
-        Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
-    }
     PaintControl(*form, Painter(target, {r.x, r.y}, r.Intersect(clip)));
   }
-  if (!underlaid)
-    Painter(target, {0, 0}, clip).FillRect(clip, Rgb(0, 0, 0));
 }
 
 const ScreenDamage& Compositor::Compose(const std::vector<Form*>& stack,
