@@ -44,8 +44,10 @@ void Presentation::CreateOwnWindow(const Form& form) {
   // the form gives it later lands on the window that stays.
   if (w.window != nullptr)
     SDL_GetWindowSurface(w.window);
-  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h)
+  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h) {
     w.scaled = Surface(w.size.w, w.size.h);
+    w.scaler.Fit(form.bounds.w, form.bounds.h, w.size.w, w.size.h);
+  }
   ownWindows_.push_back(std::move(w));
 }
 
@@ -94,7 +96,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
     return;
   const Surface* shown = &raster;
   if (w->scaled.Valid()) {
-    ScaleSharp(raster, w->scaled);
+    w->scaler.Scale(raster, {0, 0, w->size.w, w->size.h}, w->scaled, {0, 0});
     shown = &w->scaled;
   }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(

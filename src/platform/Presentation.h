@@ -12,6 +12,7 @@
 #include "platform/Geometry.h"
 #include "platform/Raster.h"
 #include "platform/ScreenFit.h"
+#include "platform/SharpScaler.h"
 
 struct SDL_Cursor;
 struct SDL_Rect;
@@ -105,6 +106,7 @@ class Presentation {
     Rect size;
     bool onScreen = false;
     Surface scaled;  // the raster at the window's size, when that differs
+    SharpScaler scaler;
   };
 
   OwnWindow* FindOwnWindow(const Form& form);
