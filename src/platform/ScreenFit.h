@@ -3,6 +3,8 @@
 // for; and a window's pixel as a point of the design screen, with its fraction.
 #pragma once
 
+#include <span>
+
 #include "platform/Geometry.h"
 
 namespace zentrix {
@@ -47,5 +49,15 @@ ScreenFit FitScreen(int windowWidth, int windowHeight, int askedScale);
 // The largest whole multiple of the design screen that fits `width` x `height`, at least 1: the
 // first size of a window opened beside other programs.
 int LargestWholeScale(int width, int height);
+
+// The whole multiple of the design screen a window opened beside other programs in `usable`
+// takes: `asked` when a window that size fits there, the largest that fits otherwise (and when
+// none is asked, 0).
+int WindowScale(const Rect& usable, int asked);
+
+// Of the displays `displays` (their bounds on the desktop), the one that holds most of `window`;
+// a window on none of them belongs to the one nearest its centre. Ties go to the first. -1 when
+// there is no display.
+int DisplayHolding(const Rect& window, std::span<const Rect> displays);
 
 }  // namespace zentrix
