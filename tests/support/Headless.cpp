@@ -13,7 +13,7 @@ const std::string& GameFolder() {
   return folder;
 }
 
-Headless::Headless(bool presenting) {
+Headless::Headless(bool presenting, int scale) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SetProgramFolder(GameFolder());
@@ -29,7 +29,7 @@ Headless::Headless(bool presenting) {
   });
   options.exitProcessOnEnd = false;
   options.headless = !presenting;
-  options.scale = 1;
+  options.scale = scale;
   app_ = std::make_unique<App>(options);
 }
 

@@ -16,10 +16,11 @@ namespace zentrix::test {
 // do; when the script is used up the program ends and Run returns.
 class Headless {
  public:
-  // `presenting`: the game's own presentation on SDL's dummy video driver, one design pixel per
-  // window pixel, so a redraw hands its pixels to SDL as in the game (the benchmarks measure
-  // that); otherwise nothing is presented at all.
-  explicit Headless(bool presenting = false);
+  // `presenting`: the game's own presentation on SDL's dummy video driver, so a redraw hands its
+  // pixels to SDL as in the game (the benchmarks measure that); otherwise nothing is presented
+  // at all. `scale`: the whole scale the presenting window shows the screen at, one design
+  // pixel per window pixel unless asked; 0 fits it to the window, as the game does.
+  explicit Headless(bool presenting = false, int scale = 1);
   ~Headless();
 
   App& app() { return *app_; }
