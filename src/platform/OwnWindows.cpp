@@ -66,7 +66,10 @@ void Presentation::DestroyOwnWindow(const Form& form) {
 
 void Presentation::ShowOwnWindow(const Form& form) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || w->window == nullptr || options_.headless)
+  // Where the window system stacks windows itself, none goes over the play window once it is
+  // shown (ShowPlayWindow).
+  if (w == nullptr || w->window == nullptr || options_.headless ||
+      (placedByCompositor_ && playShown_))
     return;
   SDL_ShowWindow(w->window);
   w->onScreen = true;

@@ -11,16 +11,33 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Form.h"
 
 namespace zentrix {
 
+namespace {
+
+// Video drivers whose windows have a framebuffer of their own in memory, which SDL would
+// otherwise wrap in a texture of a renderer it makes (a GPU context for nothing). Elsewhere
+// (Wayland) SDL has only that texture to give a window surface with, and is left to make it.
+bool HasOwnFramebuffer(const char* driver) {
+  for (const char* name : {"x11", "dummy", "offscreen"}) {
+    if (driver != nullptr && std::strcmp(driver, name) == 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Presentation::Presentation(const PresentationOptions& options)
     : options_(options), scale_(options.headless ? 1 : options.scale) {
-  // The window's own surface is to be the window's pixels in memory, not a texture behind a
-  // renderer of SDL's making: a renderer costs a GPU context where no scaling needs one.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (HasOwnFramebuffer(driver))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  placedByCompositor_ = driver != nullptr && std::strcmp(driver, "wayland") == 0;
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   windowed_ = options_.window && !options_.headless;
   const Rect usable = UsableArea(0);
@@ -44,6 +61,9 @@ Presentation::Presentation(const PresentationOptions& options)
              usable.y + (usable.h - k * kDesignScreenHeight) / 2, k * kDesignScreenWidth,
              k * kDesignScreenHeight};
     flags |= SDL_WINDOW_RESIZABLE;
+  } else if (placedByCompositor_) {
+    // Where windows cannot place themselves, full screen is the window system's to give.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   } else {
     // Placed explicitly rather than maximised, so it covers the usable area even with no window
     // manager to maximise it.
@@ -121,6 +141,17 @@ void Presentation::ShowPlayWindow() {
     return;
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
+  if (placedByCompositor_) {
+    // A window system that stacks windows itself may put an own window (the splash) mapped
+    // after the play window above it, and with it the focus, lowering a full screen game
+    // below its panels. Raised over them elsewhere, they are hidden here instead: the player
+    // sees the same.
+    for (OwnWindow& w : ownWindows_) {
+      if (w.window != nullptr)
+        SDL_HideWindow(w.window);
+      w.onScreen = false;
+    }
+  }
 }
 
 void Presentation::WindowResized() {
@@ -129,6 +160,10 @@ void Presentation::WindowResized() {
 }
 
 void Presentation::PlaceFullScreen() {
+  if (placedByCompositor_) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
   // The display that holds the window now, not the first one.
   std::array<Rect, 16> displays{};
   const int count = std::clamp(SDL_GetNumVideoDisplays(), 0, static_cast<int>(displays.size()));
@@ -159,6 +194,8 @@ void Presentation::PlaceWindowed() {
              usable.y + (usable.h - k * kDesignScreenHeight) / 2, k * kDesignScreenWidth,
              k * kDesignScreenHeight};
   }
+  if (placedByCompositor_)
+    SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_TRUE);
   SDL_SetWindowResizable(window_, SDL_TRUE);
   SDL_SetWindowSize(window_, place.w, place.h);

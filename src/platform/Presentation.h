@@ -141,6 +141,9 @@ class Presentation {
   uint32_t playWindowId_ = 0;
   bool playShown_ = false;
   bool windowed_ = false;
+  // The window system places windows where it likes and full screen is its own state (Wayland),
+  // rather than where and as large as the game asks (X11).
+  bool placedByCompositor_ = false;
   Rect windowedPlace_;  // the window's place when it last was one
   ScreenFit fit_;
   // The design screen in the window's pixels: its fit, the scaler and the window rectangles a
