@@ -1,12 +1,12 @@
-// The program's folder and the user's data folder.
+// The program's folder, and whether a folder can be written.
 #include "platform/Files.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/InstallLayout.h"
+#include "platform/System.h"
 
 namespace zentrix {
 
@@ -36,25 +36,12 @@ std::string DataFolderOf(const std::string& executableFolder) {
 }
 
 const std::string& ProgramFolder() {
-  static std::string base = [] {
-    // The executable's real folder, symbolic links resolved.
-    char* path = SDL_GetBasePath();
-    std::string executableFolder = path != nullptr ? path : "./";
-    SDL_free(path);
-    return DataFolderOf(executableFolder);
-  }();
+  static std::string base = DataFolderOf(ExecutableFolder());
   return FolderOverride().empty() ? base : FolderOverride();
 }
 
 void SetProgramFolder(const std::string& folder) {
   FolderOverride() = folder;
-}
-
-std::string UserDataFolder() {
-  char* path = SDL_GetPrefPath("", "zentrix");
-  std::string result = path != nullptr ? path : "";
-  SDL_free(path);
-  return WithoutTrailingSeparator(result);
 }
 
 bool FolderWritable(const std::string& folder) {

@@ -1,4 +1,4 @@
-// Where the program and its saved games live.
+// Where the program and its saved games live; the platform's own folders are in System.h.
 #pragma once
 
 #include <string>
@@ -17,9 +17,6 @@ const std::string& ProgramFolder();
 std::string DataFolderOf(const std::string& executableFolder);
 // Tests point the program folder at the build's game folder.
 void SetProgramFolder(const std::string& folder);
-
-// The user's data folder for the game (created if needed), without a trailing separator.
-std::string UserDataFolder();
 
 // Whether files can be created in `folder` (or in its parent, when it does not exist yet).
 bool FolderWritable(const std::string& folder);
