@@ -20,7 +20,8 @@ case "${1:-}" in
     # start routine down to the platform and the rules. Anything else is an arrow the wrong way.
     declare -A allowed=(
       [game]=""
-      [savegame/codec]="game"
+      [os]=""
+      [savegame/codec]="game os"
       [platform]=""
       [widgets]="platform game"
       [playfield]="widgets platform game"
