@@ -22,7 +22,7 @@ case "${1:-}" in
       [game]=""
       [os]=""
       [savegame/codec]="game os"
-      [platform]=""
+      [platform]="os"
       [widgets]="platform game"
       [playfield]="widgets platform game"
       [screens]="playfield widgets platform game"

@@ -1,10 +1,10 @@
 // The program's folder, and whether a folder can be written.
 #include "platform/Files.h"
 
-#include <unistd.h>
-
+#include <cstdio>
 #include <filesystem>
 
+#include "os/Os.h"
 #include "platform/InstallLayout.h"
 #include "platform/System.h"
 
@@ -45,11 +45,24 @@ void SetProgramFolder(const std::string& folder) {
 }
 
 bool FolderWritable(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::path p(folder);
-  if (!std::filesystem::exists(p, ec))
-    p = p.parent_path();
-  return access(p.c_str(), W_OK) == 0;
+  // Tried, not asked: permission bits tell only part of it (a read-only mount, access control
+  // lists, a system that shows only a read-only attribute), and say nothing of a file standing
+  // where the folder should be.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path place(folder);
+  if (!fs::exists(place, error))
+    place = place.parent_path();
+  if (!fs::is_directory(place, error))
+    return false;
+  fs::path probe;
+  std::FILE* file = CreateTemporaryFile(place / ".zentrix-probe",
+                                        fs::perms::owner_read | fs::perms::owner_write, probe);
+  if (file == nullptr)
+    return false;
+  const bool written = std::fclose(file) == 0;
+  fs::remove(probe, error);
+  return written;
 }
 
 }  // namespace zentrix

@@ -18,7 +18,8 @@ std::string DataFolderOf(const std::string& executableFolder);
 // Tests point the program folder at the build's game folder.
 void SetProgramFolder(const std::string& folder);
 
-// Whether files can be created in `folder` (or in its parent, when it does not exist yet).
+// Whether files can be made in `folder`, or in its parent when it does not exist yet (so that it
+// could be made there). Found by making a file and removing it again; nothing else is left.
 bool FolderWritable(const std::string& folder);
 
 }  // namespace zentrix
