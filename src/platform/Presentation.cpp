@@ -11,33 +11,21 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/Form.h"
+#include "platform/System.h"
 
 namespace zentrix {
 
-namespace {
-
-// Video drivers whose windows have a framebuffer of their own in memory, which SDL would
-// otherwise wrap in a texture of a renderer it makes (a GPU context for nothing). Elsewhere
-// (Wayland) SDL has only that texture to give a window surface with, and is left to make it.
-bool HasOwnFramebuffer(const char* driver) {
-  for (const char* name : {"x11", "dummy", "offscreen"}) {
-    if (driver != nullptr && std::strcmp(driver, name) == 0)
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 Presentation::Presentation(const PresentationOptions& options)
     : options_(options), scale_(options.headless ? 1 : options.scale) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (HasOwnFramebuffer(driver))
+  // The window's own surface is to be the window's pixels in memory where the window system has
+  // them, not a texture behind a renderer of SDL's making: a renderer costs a GPU context where
+  // no scaling needs one. Where it has none, SDL is let make its texture.
+  const WindowSystem system = CurrentWindowSystem();
+  if (system.ownFramebuffer)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  placedByCompositor_ = driver != nullptr && std::strcmp(driver, "wayland") == 0;
+  placedByCompositor_ = system.placesWindows;
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   windowed_ = options_.window && !options_.headless;
   const Rect usable = UsableArea(0);
