@@ -18,7 +18,7 @@ while [ $# -gt 0 ] && [[ "$1" =~ ^((window|wayland):)?[0-9]+x[0-9]+$ ]]; do size
 [ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1920x1080)
 [ "${1:-}" = "--" ] && shift
 game_args=("$@")
-for tool in Xvfb xdotool import /usr/bin/time; do
+for tool in Xvfb xdotool python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "real_game: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 ticks_per_second="$(getconf CLK_TCK)"
@@ -45,8 +45,35 @@ title_point() {  # mode W H
     [ -n "${gw:-}" ] && [ "$gw" -ge 400 ] && { fitted_point "$gw" "$gh" "$x" "$y"; return; }
   done
 }
-pixel_at() {  # x y
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#'
+# Waits until the screen pixel (x, y) is `rrggbb` and prints the moment, in seconds since the
+# epoch; nothing after `seconds`. It reads that one pixel from the X server in one process, so a
+# large screen is looked at as often and as soon as a small one.
+wait_for_pixel() {  # x y RRGGBB seconds
+  python3 - "$@" <<'PY'
+import ctypes, sys, time
+x, y, colour, limit = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3].upper(), float(sys.argv[4])
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+class XImage(ctypes.Structure):  # its first fields, down to the pixels
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte))]
+display = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(display)
+end = time.time() + limit
+while time.time() < end:
+    image = x11.XGetImage(display, root, x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+    if image:
+        p = ctypes.cast(image, ctypes.POINTER(XImage)).contents.data
+        if "%02X%02X%02X" % (p[2], p[1], p[0]) == colour:
+            print("%.3f" % time.time())
+            break
+    time.sleep(0.002)
+PY
 }
 
 run_one() {
@@ -91,16 +118,15 @@ run_one() {
   env "${env[@]}" /usr/bin/time -f "%M" -o "$time_file" "$work/zentrix" "${args[@]}" 2>"$work/stderr" &
   local time_pid=$!
   # The first menu is on the screen when its title's light green (&HC0FFC0) is where the title
-  # is drawn: one pixel looked at, so a large screen is looked at as often as a small one.
+  # is drawn.
   local menu_at="" probe=""
-  for _ in $(seq 600); do
-    [ -n "$probe" ] || probe="$(title_point "$mode" "$w" "$h")"
-    if [ -n "$probe" ] && [ "$(pixel_at $probe)" = C0FFC0 ]; then
-      menu_at="$(date +%s.%N)"
-      break
-    fi
+  for _ in $(seq 1000); do
+    probe="$(title_point "$mode" "$w" "$h")"
+    [ -n "$probe" ] && break
     sleep 0.01
   done
+  # shellcheck disable=SC2086
+  [ -n "$probe" ] && menu_at="$(wait_for_pixel $probe C0FFC0 20)"
   game_pid="$(pgrep -P "$time_pid" zentrix || true)"
   [ -n "$menu_at" ] && [ -n "$game_pid" ] || { echo "real_game: no menu at $spec"; kill "$time_pid" "$xvfb_pid" $weston_pid 2>/dev/null; exit 1; }
   if [ "$mode" = window ]; then
