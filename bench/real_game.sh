@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game under Xvfb, as a player starts it: time from launch to the first menu on screen,
-# the share of one core it takes while playing (the mouse steering all the while), and its peak
+# The real game under Xvfb, as a player starts it: time from launch to the first menu on screen
+# (and the game's own CPU time to it, which a busy machine does not stretch), the share of one
+# core it takes while playing (the mouse steering all the while), and its peak
 # resident memory, at each screen given, one after the other in one run.
 #   bench/real_game.sh [game folder] [play seconds] [screen ...] [-- game arguments]
 # A screen is WxH (full screen on a display that size), window:WxH (--window on a larger
@@ -118,17 +119,17 @@ run_one() {
   env "${env[@]}" /usr/bin/time -f "%M" -o "$time_file" "$work/zentrix" "${args[@]}" 2>"$work/stderr" &
   local time_pid=$!
   # The first menu is on the screen when its title's light green (&HC0FFC0) is where the title
-  # is drawn.
-  local menu_at="" probe=""
-  for _ in $(seq 1000); do
+  # is drawn. Where that is is asked again every second: a window may move once it is shown.
+  local menu_at="" probe="" deadline=$((SECONDS + 30))
+  while [ -z "$menu_at" ] && [ "$SECONDS" -lt "$deadline" ]; do
     probe="$(title_point "$mode" "$w" "$h")"
-    [ -n "$probe" ] && break
-    sleep 0.01
+    # shellcheck disable=SC2086
+    if [ -n "$probe" ]; then menu_at="$(wait_for_pixel $probe C0FFC0 1)"; else sleep 0.01; fi
   done
-  # shellcheck disable=SC2086
-  [ -n "$probe" ] && menu_at="$(wait_for_pixel $probe C0FFC0 20)"
   game_pid="$(pgrep -P "$time_pid" zentrix || true)"
   [ -n "$menu_at" ] && [ -n "$game_pid" ] || { echo "real_game: no menu at $spec"; kill "$time_pid" "$xvfb_pid" $weston_pid 2>/dev/null; exit 1; }
+  # The game's own CPU time to the first menu: what the launch cost, however busy the machine.
+  local launch_cpu; launch_cpu="$(cpu_ticks "$game_pid")"
   if [ "$mode" = window ]; then
     # The play window (the splash's is smaller) to the top-left corner, at the size asked.
     local id play=""
@@ -162,13 +163,13 @@ run_one() {
   local what="$size"
   [ "$mode" = window ] && what="$size window"
   [ "$mode" = wayland ] && what="$size Wayland"
-  printf '| %s | %.2f s | %.1f %% | %.0f MB |\n' "$what" \
-    "$(echo "$menu_at - $started" | bc)" \
+  printf '| %s | %.2f s (%.2f s of CPU) | %.1f %% | %.0f MB |\n' "$what" \
+    "$(echo "$menu_at - $started" | bc)" "$(echo "$launch_cpu / $ticks_per_second" | bc -l)" \
     "$(echo "100 * ($after - $before) / $ticks_per_second / ($t1 - $t0)" | bc -l)" \
     "$(echo "$rss_kb / 1024" | bc -l)"
   rm -rf "$work"
 }
 
-echo "| screen | launch to first menu | CPU while playing (one core) | peak RSS |"
+echo "| screen | launch to first menu (its CPU time) | CPU while playing (one core) | peak RSS |"
 echo "|---|---|---|---|"
 for size in "${sizes[@]}"; do run_one "$size"; done
