@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/Rules.h"
@@ -17,6 +18,7 @@
 #include "screens/Debrief.h"
 #include "screens/Screens.h"
 #include "start/Wiring.h"
+#include "support/AllocationCounter.h"
 #include "support/FakeHost.h"
 #include "support/Headless.h"
 
@@ -180,6 +182,52 @@ TEST_P(ScaledFrames, EveryFrameIsTheWholeScreenScaled) {
   // ten after it; on average a frame puts up a small part of the window.
   EXPECT_LE(shownAsWhole, 1 + kTicks / 10);
   EXPECT_LT(presented / frames, static_cast<long long>(size.w) * size.h / 4);
+}
+
+TEST_P(ScaledFrames, ARedrawOfPlayAllocatesNothing) {
+  // The scaler's tables and rows, and the rectangles handed on, are made when the window gets
+  // its size; a redraw of play scales into them and allocates nothing.
+  const WindowSize size = GetParam();
+  long allocations = -1;
+  int presented = 0;
+  Headless& h = *headless;
+  h.Then([&] { SDL_SetWindowSize(PlayWindowOfSdl(), size.w, size.h); });
+  h.Then([&] {
+    App& app = h.app();
+    PlayForm& play = PlayWindow();
+    play.MakeSurfaces();
+    play.Show();
+    ScopedFakeHost host;
+    play.showDebrief = [] {};
+    NewGame();
+    Game.Shields = 10;
+    play.Timer1.SetEnabled(true);
+    for (int i = 0; i < 20; ++i) {
+      play.FrameTick();
+      app.Redraw();
+    }
+    countAllocations = true;
+    allocationCount = 0;
+    {
+      std::vector<int> probe(100);  // the counter itself must see this one
+      asm volatile("" : : "g"(probe.data()) : "memory");
+    }
+    ASSERT_EQ(allocationCount, 1);
+    allocationCount = 0;
+    for (int i = 0; i < 60; ++i) {
+      MouseEvent move;
+      move.x = static_cast<float>(100 + 7 * i);
+      play.Picture1_MouseMove(move);
+      play.FrameTick();
+      app.Redraw();
+      presented += app.PresentedPixels() > 0 ? 1 : 0;
+    }
+    countAllocations = false;
+    allocations = allocationCount;
+  });
+  h.Run();
+  EXPECT_EQ(allocations, 0) << "allocations in 60 ticks and redraws";
+  EXPECT_EQ(presented, 60) << "every redraw put something up";
 }
 
 }  // namespace
