@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -67,28 +68,32 @@ class ScaledFrames : public testing::TestWithParam<WindowSize> {
   }
 
   // The window as scaling all of the screen, painted afresh, into a black window would leave it.
-  Surface WholeScaled(const ScreenFit& fit, int w, int h) {
+  const Surface& WholeScaled(const ScreenFit& fit, int w, int h) {
     const Surface fresh = headless->app().ComposeFresh();
-    Surface expected(w, h, 0);
-    SharpScaler scaler;
-    scaler.Fit(fresh.Width(), fresh.Height(), fit.place.w, fit.place.h);
+    if (expected.Width() != w || expected.Height() != h) {
+      expected = Surface(w, h);
+      scaler.Fit(fresh.Width(), fresh.Height(), fit.place.w, fit.place.h);
+    }
+    expected.Fill(0);
     scaler.Scale(fresh, {0, 0, fit.place.w, fit.place.h}, expected, {fit.place.x, fit.place.y});
     return expected;
   }
 
-  // The first window pixel that differs from `expected`, or "".
-  static std::string FirstDifference(const Surface& expected) {
+  // The first window pixel that differs from `want`, or "".
+  static std::string FirstDifference(const Surface& want) {
     SDL_Surface* s = SDL_GetWindowSurface(PlayWindowOfSdl());
-    if (s == nullptr || s->w != expected.Width() || s->h != expected.Height())
+    if (s == nullptr || s->w != want.Width() || s->h != want.Height())
       return "the window's surface is not the window's size";
     for (int y = 0; y < s->h; ++y) {
       const auto* row =
           reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      // The window's padding byte is zero as the game keeps it: whole rows compare at once.
+      if (std::memcmp(row, want.Row(y), static_cast<size_t>(s->w) * sizeof(Pixel)) == 0)
+        continue;
       for (int x = 0; x < s->w; ++x) {
-        if ((row[x] & 0x00FFFFFFu) != expected.At(x, y)) {
+        if (row[x] != want.At(x, y)) {
           return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                 std::to_string(row[x] & 0x00FFFFFFu) + ", whole " +
-                 std::to_string(expected.At(x, y));
+                 std::to_string(row[x]) + ", whole " + std::to_string(want.At(x, y));
         }
       }
     }
@@ -97,6 +102,8 @@ class ScaledFrames : public testing::TestWithParam<WindowSize> {
 
   std::optional<Headless> headless;
   std::optional<Debrief> debrief;
+  SharpScaler scaler;
+  Surface expected;
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScaledFrames, testing::ValuesIn(kWindows),
