@@ -30,9 +30,19 @@ bool ValidSlot(int slot) {
 // Closes the descriptor when it goes out of scope.
 class FileHandle {
  public:
-  explicit FileHandle(int fd) : fd_(fd) {}
+  explicit FileHandle(int fd = -1) : fd_(fd) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHandle& operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0)
+        ::close(fd_);
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
   ~FileHandle() {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -51,9 +61,65 @@ class FileHandle {
   int fd_;
 };
 
+// What stands at a slot's path when it is not a file, in words; empty for a regular file.
+std::string NotAFile(mode_t mode) {
+  if (S_ISREG(mode))
+    return {};
+  if (S_ISDIR(mode))
+    return "it is a folder, not a file";
+  if (S_ISFIFO(mode))
+    return "it is a named pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return "it is a device, not a file";
+  return "it is not a regular file";
+}
+
+// A slot file opened, or why it could not be.
+struct OpenedSlot {
+  FileHandle file;
+  int error = 0;    // the open's errno; 0 when something other than a file stands there
+  std::string why;  // in words, when !file.Valid()
+};
+
+// Opens a slot file. Only a regular file is a slot: opening a named pipe waits for a writer and
+// reading it for data, a device may read for ever (or do something merely by being opened), a
+// folder reads nothing. Such a slot is an unreadable one, and nothing waits on it. What stands at
+// the path is looked at before it is opened, and what was opened is looked at again, in case it
+// was swapped in between; the open itself never waits.
+OpenedSlot OpenSlotAs(const fs::path& path, int flags) {
+  OpenedSlot slot;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    slot.why = NotAFile(info.st_mode);
+    return slot;
+  }
+  slot.file = FileHandle(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+  if (!slot.file.Valid()) {
+    slot.error = errno;
+    slot.why = ErrnoText(slot.error);
+    return slot;
+  }
+  if (::fstat(slot.file.Get(), &info) != 0) {
+    slot.error = errno;
+    slot.why = ErrnoText(slot.error);
+    slot.file = FileHandle();
+  } else if (!S_ISREG(info.st_mode)) {
+    slot.why = NotAFile(info.st_mode);
+    slot.file = FileHandle();
+  }
+  return slot;
+}
+
 // Opens a slot file for reading, creating it empty when missing, as every slot access does.
-FileHandle OpenSlot(const fs::path& path) {
-  return FileHandle(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+OpenedSlot OpenSlot(const fs::path& path) {
+  return OpenSlotAs(path, O_RDONLY | O_CREAT);
+}
+
+// Whether a slot's mode bits leave it writable at all. The system enforces them on everyone but
+// the superuser; a slot that nobody may write is write-protected for the superuser too, since
+// whoever took its write bits away meant it to stay as it is.
+bool WriteProtected(const struct stat& info) {
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Reads up to `limit` bytes from the start; errno is kept on failure.
@@ -104,9 +170,9 @@ fs::path SlotFilePath(const fs::path& folder, int slot) {
 
 bool ReadSlotNames(const fs::path& folder, std::array<std::string, kSlotCount>& names) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    FileHandle file = OpenSlot(SlotFilePath(folder, slot));
+    const OpenedSlot opened = OpenSlot(SlotFilePath(folder, slot));
     std::vector<uint8_t> bytes;
-    if (!file.Valid() || !ReadPrefix(file.Get(), kSlotNameBytes, bytes)) {
+    if (!opened.file.Valid() || !ReadPrefix(opened.file.Get(), kSlotNameBytes, bytes)) {
       return false;
     }
     SlotNameBytes name{};  // bytes past the end of the file read as NUL
@@ -129,8 +195,8 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
     struct stat info {};
     {
       // Looking needs no write access: a read-only slot that holds a name is no failure.
-      FileHandle file = OpenSlot(path);
-      if (!file.Valid() || ::fstat(file.Get(), &info) != 0) {
+      const OpenedSlot opened = OpenSlot(path);
+      if (!opened.file.Valid() || ::fstat(opened.file.Get(), &info) != 0) {
         allDone = false;
         continue;
       }
@@ -138,7 +204,8 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
     if (info.st_size >= static_cast<off_t>(kSlotNameBytes)) {
       continue;  // it holds a name, perhaps of a saved game: keep it
     }
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    OpenedSlot opened = OpenSlotAs(path, O_WRONLY);
+    FileHandle& file = opened.file;
     if (!file.Valid() || !WriteAll(file.Get(), name.data(), name.size()) ||
         ::fsync(file.Get()) != 0 || file.Close() != 0) {
       allDone = false;
@@ -154,9 +221,13 @@ SlotHeader ReadSlotHeader(const fs::path& folder, int slot) {
     return header;
   }
   const fs::path path = SlotFilePath(folder, slot);
-  FileHandle file = OpenSlot(path);
+  const OpenedSlot opened = OpenSlot(path);
   std::vector<uint8_t> bytes;
-  if (!file.Valid() || !ReadPrefix(file.Get(), kSlotNameBytes + 8 + 10, bytes)) {
+  if (!opened.file.Valid()) {
+    header.Message = "The slot file " + Quoted(path) + " can't be read: " + opened.why + ".";
+    return header;
+  }
+  if (!ReadPrefix(opened.file.Get(), kSlotNameBytes + 8 + 10, bytes)) {
     header.Message = "The slot file " + Quoted(path) + " can't be read: " + ErrnoText(errno) + ".";
     return header;
   }
@@ -190,21 +261,30 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
     return result;
   }
 
-  // The old bytes beyond the new record stay, as an in-place write would leave them.
+  // The old bytes beyond the new record stay, as an in-place write would leave them, up to the
+  // longest record: nothing past it is ever read, and a slot file of any size costs no more.
   const fs::path path = SlotFilePath(folder, slot);
   std::vector<uint8_t> old;
   mode_t mode = 0644;  // a new slot file; an old one passes its own on
   {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened for writing as well, as a save in place would open it: a slot that can't be
+    // written is not replaced behind its back.
+    const OpenedSlot opened = OpenSlotAs(path, O_RDWR);
     struct stat info {};
-    if (file.Valid() && ::fstat(file.Get(), &info) == 0) {
+    if (opened.file.Valid() && ::fstat(opened.file.Get(), &info) == 0) {
       mode = info.st_mode & 07777;
+      if (WriteProtected(info)) {
+        result.Message = failed + Quoted(path) +
+                         " can't be written (it is write-protected). The slot keeps its old "
+                         "contents.";
+        return result;
+      }
     }
-    if (!file.Valid() && errno != ENOENT) {
-      result.Message = failed + Quoted(path) + " can't be opened (" + ErrnoText(errno) + ").";
+    if (!opened.file.Valid() && opened.error != ENOENT) {
+      result.Message = failed + Quoted(path) + " can't be opened (" + opened.why + ").";
       return result;
     }
-    if (file.Valid() && !ReadPrefix(file.Get(), SIZE_MAX, old)) {
+    if (opened.file.Valid() && !ReadPrefix(opened.file.Get(), kLongestRecord, old)) {
       result.Message = failed + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
       return result;
     }
@@ -253,9 +333,13 @@ LoadResult ReadSaveRecord(const fs::path& folder, int slot) {
     return result;
   }
   const fs::path path = SlotFilePath(folder, slot);
-  FileHandle file = OpenSlot(path);
+  const OpenedSlot opened = OpenSlot(path);
   std::vector<uint8_t> bytes;
-  if (!file.Valid() || !ReadPrefix(file.Get(), kLongestRecord, bytes)) {
+  if (!opened.file.Valid()) {
+    result.Message = "The saved game " + Quoted(path) + " can't be read (" + opened.why + ").";
+    return result;
+  }
+  if (!ReadPrefix(opened.file.Get(), kLongestRecord, bytes)) {
     result.Message =
         "The saved game " + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
     return result;
