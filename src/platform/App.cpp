@@ -249,10 +249,14 @@ void App::Dispatch(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN: {
-      // F11 is the window's, in play and in every dialog; the game never hears it.
+      // F11 is the window's, in play and in every dialog; the game never hears it. One press is
+      // one switch: the key's repeats while it is held would flip the window 20 or 30 times a
+      // second.
       if (e.key.keysym.sym == SDLK_F11) {
-        presentation_->ToggleFullScreen();
-        dirty_ = true;
+        if (e.key.repeat == 0) {
+          presentation_->ToggleFullScreen();
+          dirty_ = true;
+        }
         break;
       }
       const int code = KeyCodeOfSymbol(e.key.keysym.sym);
