@@ -78,6 +78,17 @@ void Presentation::HideOwnWindow(const Form& form) {
   w->onScreen = false;
 }
 
+void Presentation::HideOwnWindowsBehindPlay() {
+  // The splash stays loaded under the play window until the first menu closes. In a window it
+  // would stay on the desktop behind it, a stray saucer wherever the window is moved, and after
+  // F11 the same: off the screen it goes, at once, whatever the mode.
+  for (OwnWindow& w : ownWindows_) {
+    if (w.onScreen && w.window != nullptr)
+      SDL_HideWindow(w.window);
+    w.onScreen = false;
+  }
+}
+
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
   return w != nullptr && ShapeWindow(w->window, w->size.w, w->size.h, mask);

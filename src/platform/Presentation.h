@@ -91,6 +91,8 @@ class Presentation {
   void DestroyOwnWindow(const Form& form);
   void ShowOwnWindow(const Form& form);
   void HideOwnWindow(const Form& form);
+  // The play window has come up: every own window goes off the screen (the forms stay loaded).
+  void HideOwnWindowsBehindPlay();
   // Gives the form's window the shape of `mask` (one byte per pixel of the window, as
   // OwnWindowSize gives it; non-zero = inside). False when the video driver can't shape
   // windows; the window then stays rectangular.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a window beside other programs: --window on a 1920 x 1080 screen opens it at the
-# largest whole multiple of the design that fits, the contents refit when the window is resized,
-# and F11 switches to full screen and back, once per press however long it is held.
+# largest whole multiple of the design that fits, with no splash left behind it; the contents
+# refit when the window is resized, and F11 switches to full screen and back, once per press
+# however long it is held.
 # Usage: window.sh <game folder> [screenshot folder]
 set -euo pipefail
 screen_size=1920x1080
@@ -46,6 +47,18 @@ follow_window 560 240 800 600
 wait_menu "menu in the window"
 shot window-first
 expect_pixel window-first 100 100 000000 "the desktop beside the window"
+
+# The splash went off the screen as the play window came up, though it stays loaded until the
+# first menu closes: no saucer is left on the desktop behind the window, even once it is moved.
+for id in $(xdotool search --onlyvisible --name '^Zentrix$'); do
+  [ "$id" = "$play_window" ] || fail "a second window is on the screen with the first menu: $(xdotool getwindowgeometry "$id" | tr -s ' \n' ' ')"
+done
+xdotool windowmove "$play_window" 0 0
+expect_geometry 0 0 800 600 "the window moved aside"
+shot window-moved
+expect_pixel window-moved 960 540 000000 "the desktop where the splash was"
+xdotool windowmove "$play_window" 560 240
+expect_geometry 560 240 800 600 "the window moved back"
 
 # Resized by hand: the design screen refits, 933 x 700 between bars 133 pixels wide.
 xdotool windowsize "$play_window" 1200 700
