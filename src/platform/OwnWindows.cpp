@@ -21,6 +21,15 @@ Presentation::OwnWindow* Presentation::FindOwnWindow(const Form& form) {
   return nullptr;
 }
 
+double Presentation::OwnWindowScale() const {
+  // Headless, one design pixel per window pixel, whatever the display.
+  if (options_.headless)
+    return fit_.scale;
+  SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  SDL_GetDisplayBounds(0, &display);
+  return OwnWindowScaleFor(fit_.scale, display.w, display.h);
+}
+
 Rect Presentation::OwnWindowSize(const Form& form) const {
   const auto scaled = [&](int design) {
     return std::max(1, static_cast<int>(std::lround(design * OwnWindowScale())));

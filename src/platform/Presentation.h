@@ -82,8 +82,9 @@ class Presentation {
   void SetCursor(Cursor cursor);
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
-  // Window pixels per design pixel of an own window: the play window's scale when it was made.
-  double OwnWindowScale() const { return fit_.scale; }
+  // Window pixels per design pixel of an own window: the play window's scale, kept to what fits
+  // the display.
+  double OwnWindowScale() const;
   // The size of a form's own window, its design size at OwnWindowScale.
   Rect OwnWindowSize(const Form& form) const;
   void CreateOwnWindow(const Form& form);
