@@ -272,6 +272,10 @@ void App::Dispatch(const SDL_Event& e) {
   }
 }
 
+Cursor App::PointerCursor() const {
+  return presentation_->CursorShown();
+}
+
 // --- forms ------------------------------------------------------------------------------
 
 void App::ShowForm(Form& form) {
@@ -316,6 +320,10 @@ void App::HideForm(Form& form) {
     compositor_->Invalidate(FormRect(form));
   dirty_ = true;
   UpdateActive();
+  // The pointer now rests on whatever lay beneath: its shape and hover follow at once, as when a
+  // form is shown, not at the next move (the playfield's cross, a side icon's tooltip).
+  router_->Rehover(Target(), NowMicros());
+  presentation_->SetCursor(router_->PointerCursor());
 }
 
 Form* App::TopForm() const {

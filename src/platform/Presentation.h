@@ -80,6 +80,7 @@ class Presentation {
   // The next present puts all of the screen up, whatever changed.
   void PresentAllNext() { allDue_ = true; }
   void SetCursor(Cursor cursor);
+  Cursor CursorShown() const { return currentCursor_; }
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
   // Window pixels per design pixel of an own window: the play window's scale, kept to what fits
