@@ -1,7 +1,6 @@
 // The save and load dialogs end to end: the real play window, main menu and debrief under the
 // headless loop, slot files in a folder of the test's own.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,6 +28,7 @@
 #include "screens/Screens.h"
 #include "start/Wiring.h"
 #include "support/Headless.h"
+#include "support/OddFiles.h"
 
 namespace zentrix {
 namespace {
@@ -342,7 +342,7 @@ TEST_F(SlotDialogTest, AFailedSaveIsToldAndTheDialogStays) {
 // wait for a writer for ever), a folder, a device that reads without end.
 struct OddSlot {
   const char* name;
-  void (*make)(const fs::path&);
+  bool (*make)(const fs::path&);  // false: the system can't make one
   bool (*stillThere)(const fs::path&);
 };
 
@@ -354,12 +354,11 @@ class OddSlotFile : public SlotDialogTest, public ::testing::WithParamInterface<
 TEST_P(OddSlotFile, ReadsAsUnreadableInBothDialogsAndASaveIntoItIsRefused) {
   const OddSlot& odd = GetParam();
   int boxes = 0;
-  H().Then([&] {
-    ASSERT_TRUE(CreateSaveSlots(folder, "-"));
-    fs::remove(Slot(2));
-    odd.make(Slot(2));
-    boxes = MessageBoxCount();
-  });
+  ASSERT_TRUE(CreateSaveSlots(folder, "-"));
+  fs::remove(Slot(2));
+  if (!odd.make(Slot(2)))
+    GTEST_SKIP() << "no " << odd.name << " can be made here";
+  H().Then([&] { boxes = MessageBoxCount(); });
   H().ClickOn(Menu().GroovyLabel1[MainMenu::kSaveGame]);
   H().Then([&] {
     ASSERT_TRUE(Save().Shown());
@@ -408,12 +407,11 @@ TEST_P(OddSlotFile, ReadsAsUnreadableInBothDialogsAndASaveIntoItIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OddSlotFile,
-    ::testing::Values(OddSlot{"NamedPipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); },
+    ::testing::Values(OddSlot{"NamedPipe", test::MakeNamedPipe,
                               [](const fs::path& p) { return fs::is_fifo(p); }},
-                      OddSlot{"Folder", [](const fs::path& p) { fs::create_directory(p); },
+                      OddSlot{"Folder", [](const fs::path& p) { return fs::create_directory(p); },
                               [](const fs::path& p) { return fs::is_directory(p); }},
-                      OddSlot{"EndlessDevice",
-                              [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                      OddSlot{"EndlessDevice", test::MakeEndlessDevice,
                               [](const fs::path& p) { return fs::is_character_file(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,18 +1,19 @@
 // The slot-file operations on real files in a throw-away folder.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "CodecTestSupport.h"
 #include "savegame/codec/OleDate.h"
 #include "savegame/codec/SlotFiles.h"
+#include "support/OddFiles.h"
 
 namespace zentrix {
 namespace {
@@ -253,21 +254,23 @@ TEST(SlotFiles, OldTailIsKeptUpToTheLongestRecordOnly) {
 TEST(SlotFiles, SlotThatIsNotAFileIsUnreadableAndNothingWaitsOnIt) {
   struct Case {
     const char* what;
-    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> make;  // false: the system can't make one
     std::function<bool(const fs::path&)> stillThere;
     bool aSlot;
   };
   const Case cases[] = {
-      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-       [](const fs::path& p) { return fs::is_fifo(p); }, false},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+      {"a named pipe", test::MakeNamedPipe, [](const fs::path& p) { return fs::is_fifo(p); },
+       false},
+      {"a folder", [](const fs::path& p) { return fs::create_directory(p); },
        [](const fs::path& p) { return fs::is_directory(p); }, false},
-      {"an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+      {"an endless device", test::MakeEndlessDevice,
        [](const fs::path& p) { return fs::is_character_file(p); }, false},
       {"a link to a file",
        [](const fs::path& p) {
          WriteFileBytes(p.parent_path() / "elsewhere.sav", std::vector<uint8_t>(30, 'k'));
-         fs::create_symlink("elsewhere.sav", p);
+         std::error_code error;
+         fs::create_symlink("elsewhere.sav", p, error);
+         return !error;
        },
        [](const fs::path& p) { return fs::is_symlink(p) && fs::is_regular_file(p); }, true},
   };
@@ -277,7 +280,10 @@ TEST(SlotFiles, SlotThatIsNotAFileIsUnreadableAndNothingWaitsOnIt) {
     ASSERT_TRUE(CreateSaveSlots(temp.Path(), "-"));
     const fs::path odd = SlotFilePath(temp.Path(), 2);
     fs::remove(odd);
-    c.make(odd);
+    if (!c.make(odd)) {
+      std::cout << "no " << c.what << " can be made here: that case is left out\n";
+      continue;
+    }
 
     std::array<std::string, kSlotCount> names;
     EXPECT_EQ(ReadSlotNames(temp.Path(), names), c.aSlot);

@@ -1,14 +1,12 @@
 // Opening, reading and safely replacing the slot files.
 #include "savegame/codec/SlotFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
+#include "os/Os.h"
 #include "savegame/codec/ByteIo.h"
 
 namespace zentrix {
@@ -27,135 +25,124 @@ bool ValidSlot(int slot) {
   return slot >= 0 && slot < kSlotCount;
 }
 
-// Closes the descriptor when it goes out of scope.
+// Closes the file when it goes out of scope.
 class FileHandle {
  public:
-  explicit FileHandle(int fd = -1) : fd_(fd) {}
+  explicit FileHandle(std::FILE* file = nullptr) : file_(file) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
-  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHandle(FileHandle&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
   FileHandle& operator=(FileHandle&& other) noexcept {
     if (this != &other) {
-      if (fd_ >= 0)
-        ::close(fd_);
-      fd_ = other.fd_;
-      other.fd_ = -1;
+      Close();
+      file_ = other.file_;
+      other.file_ = nullptr;
     }
     return *this;
   }
   ~FileHandle() {
-    if (fd_ >= 0) {
-      ::close(fd_);
+    if (file_ != nullptr) {
+      std::fclose(file_);
     }
   }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  // Closes now, reporting the error a delayed write may only show here.
+  std::FILE* Get() const { return file_; }
+  bool Valid() const { return file_ != nullptr; }
+  // Closes now, reporting the error a delayed write may only show here. Closing a closed file
+  // does nothing.
   int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
+    if (file_ == nullptr) {
+      return 0;
+    }
+    const int result = std::fclose(file_);
+    file_ = nullptr;
     return result;
   }
 
  private:
-  int fd_;
+  std::FILE* file_;
 };
 
-// What stands at a slot's path when it is not a file, in words; empty for a regular file.
-std::string NotAFile(mode_t mode) {
-  if (S_ISREG(mode))
-    return {};
-  if (S_ISDIR(mode))
-    return "it is a folder, not a file";
-  if (S_ISFIFO(mode))
-    return "it is a named pipe, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode))
-    return "it is a device, not a file";
-  return "it is not a regular file";
+// What stands at a slot's path when it is not a file, in words.
+std::string NotAFile(const fs::path& path) {
+  std::error_code ignored;
+  switch (fs::status(path, ignored).type()) {
+    case fs::file_type::directory:
+      return "it is a folder, not a file";
+    case fs::file_type::fifo:
+      return "it is a named pipe, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "it is a device, not a file";
+    default:
+      return "it is not a plain file";
+  }
 }
 
 // A slot file opened, or why it could not be.
 struct OpenedSlot {
   FileHandle file;
-  int error = 0;    // the open's errno; 0 when something other than a file stands there
-  std::string why;  // in words, when !file.Valid()
+  int error = 0;    // errno of the failed open; 0 when something other than a file stands there
+  std::string why;  // in words, when the file is not open
 };
 
-// Opens a slot file. Only a regular file is a slot: opening a named pipe waits for a writer and
-// reading it for data, a device may read for ever (or do something merely by being opened), a
-// folder reads nothing. Such a slot is an unreadable one, and nothing waits on it. What stands at
-// the path is looked at before it is opened, and what was opened is looked at again, in case it
-// was swapped in between; the open itself never waits.
-OpenedSlot OpenSlotAs(const fs::path& path, int flags) {
+// Opens a slot file as `mode` says. Only a plain file is a slot: a named pipe would hold the
+// dialog until some writer came, a device could read for ever, a folder reads nothing. Such a
+// slot is an unreadable one, and nothing waits on it.
+OpenedSlot OpenSlotAs(const fs::path& path, const char* mode) {
   OpenedSlot slot;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    slot.why = NotAFile(info.st_mode);
-    return slot;
-  }
-  slot.file = FileHandle(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+  bool notAFile = false;
+  slot.file = FileHandle(OpenPlainFile(path, mode, notAFile));
   if (!slot.file.Valid()) {
-    slot.error = errno;
-    slot.why = ErrnoText(slot.error);
-    return slot;
-  }
-  if (::fstat(slot.file.Get(), &info) != 0) {
-    slot.error = errno;
-    slot.why = ErrnoText(slot.error);
-    slot.file = FileHandle();
-  } else if (!S_ISREG(info.st_mode)) {
-    slot.why = NotAFile(info.st_mode);
-    slot.file = FileHandle();
+    slot.error = notAFile ? 0 : errno;
+    slot.why = notAFile ? NotAFile(path) : ErrnoText(slot.error);
   }
   return slot;
 }
 
 // Opens a slot file for reading, creating it empty when missing, as every slot access does.
+// Always in binary: a text-mode read would stop at the first 0x1A of a record.
 OpenedSlot OpenSlot(const fs::path& path) {
-  return OpenSlotAs(path, O_RDONLY | O_CREAT);
+  OpenedSlot slot = OpenSlotAs(path, "rb");
+  if (!slot.file.Valid() && slot.error == ENOENT) {
+    // "ab" makes a missing file and leaves one made meanwhile as it is.
+    bool notAFile = false;
+    if (std::FILE* made = OpenPlainFile(path, "ab", notAFile)) {
+      std::fclose(made);
+      slot = OpenSlotAs(path, "rb");
+    }
+  }
+  return slot;
 }
 
-// Whether a slot's mode bits leave it writable at all. The system enforces them on everyone but
-// the superuser; a slot that nobody may write is write-protected for the superuser too, since
+// Whether a slot's mode bits leave anyone to write it. The system holds everyone but the
+// superuser to them; a slot nobody may write is write-protected for the superuser too, since
 // whoever took its write bits away meant it to stay as it is.
-bool WriteProtected(const struct stat& info) {
-  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+bool WriteProtected(fs::perms permissions) {
+  return (permissions & (fs::perms::owner_write | fs::perms::group_write |
+                         fs::perms::others_write)) == fs::perms::none;
 }
 
 // Reads up to `limit` bytes from the start; errno is kept on failure.
-bool ReadPrefix(int fd, std::size_t limit, std::vector<uint8_t>& out) {
+bool ReadPrefix(std::FILE* file, std::size_t limit, std::vector<uint8_t>& out) {
   out.clear();
   uint8_t buffer[16384];
   while (out.size() < limit) {
     const std::size_t wanted = std::min(sizeof buffer, limit - out.size());
-    const ssize_t got = ::read(fd, buffer, wanted);
-    if (got < 0) {
-      if (errno == EINTR) {
+    const std::size_t got = std::fread(buffer, 1, wanted, file);
+    out.insert(out.end(), buffer, buffer + got);
+    if (got < wanted) {
+      if (std::ferror(file) != 0 && errno == EINTR) {
+        std::clearerr(file);
         continue;
       }
-      return false;
+      return std::ferror(file) == 0;
     }
-    if (got == 0) {
-      break;
-    }
-    out.insert(out.end(), buffer, buffer + got);
   }
   return true;
 }
 
-bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t done = ::write(fd, data, size);
-    if (done < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += done;
-    size -= static_cast<std::size_t>(done);
-  }
-  return true;
+bool WriteAll(std::FILE* file, const uint8_t* data, std::size_t size) {
+  return std::fwrite(data, 1, size, file) == size;
 }
 
 std::string Quoted(const fs::path& path) {
@@ -192,22 +179,27 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
   bool allDone = true;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const fs::path path = SlotFilePath(folder, slot);
-    struct stat info {};
+    std::uintmax_t size = 0;
     {
       // Looking needs no write access: a read-only slot that holds a name is no failure.
       const OpenedSlot opened = OpenSlot(path);
-      if (!opened.file.Valid() || ::fstat(opened.file.Get(), &info) != 0) {
+      std::error_code sizeError;
+      if (opened.file.Valid()) {
+        size = fs::file_size(path, sizeError);
+      }
+      if (!opened.file.Valid() || sizeError) {
         allDone = false;
         continue;
       }
     }
-    if (info.st_size >= static_cast<off_t>(kSlotNameBytes)) {
+    if (size >= kSlotNameBytes) {
       continue;  // it holds a name, perhaps of a saved game: keep it
     }
-    OpenedSlot opened = OpenSlotAs(path, O_WRONLY);
+    // "r+b": written from the start over what is there, nothing cut off.
+    OpenedSlot opened = OpenSlotAs(path, "r+b");
     FileHandle& file = opened.file;
     if (!file.Valid() || !WriteAll(file.Get(), name.data(), name.size()) ||
-        ::fsync(file.Get()) != 0 || file.Close() != 0) {
+        !FlushToDisk(file.Get()) || file.Close() != 0) {
       allDone = false;
     }
   }
@@ -265,24 +257,27 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
   // longest record: nothing past it is ever read, and a slot file of any size costs no more.
   const fs::path path = SlotFilePath(folder, slot);
   std::vector<uint8_t> old;
-  mode_t mode = 0644;  // a new slot file; an old one passes its own on
+  // A new slot file is rw-r--r--; an old one passes its own on.
+  fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
   {
     // Opened for writing as well, as a save in place would open it: a slot that can't be
     // written is not replaced behind its back.
-    const OpenedSlot opened = OpenSlotAs(path, O_RDWR);
-    struct stat info {};
-    if (opened.file.Valid() && ::fstat(opened.file.Get(), &info) == 0) {
-      mode = info.st_mode & 07777;
-      if (WriteProtected(info)) {
+    const OpenedSlot opened = OpenSlotAs(path, "r+b");
+    if (!opened.file.Valid() && opened.error != ENOENT) {
+      result.Message = failed + Quoted(path) + " can't be opened (" + opened.why + ").";
+      return result;
+    }
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (opened.file.Valid() && !statusError) {
+      permissions = status.permissions();
+      if (WriteProtected(permissions)) {
         result.Message = failed + Quoted(path) +
                          " can't be written (it is write-protected). The slot keeps its old "
                          "contents.";
         return result;
       }
-    }
-    if (!opened.file.Valid() && opened.error != ENOENT) {
-      result.Message = failed + Quoted(path) + " can't be opened (" + opened.why + ").";
-      return result;
     }
     if (opened.file.Valid() && !ReadPrefix(opened.file.Get(), kLongestRecord, old)) {
       result.Message = failed + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
@@ -295,32 +290,27 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
     bytes.insert(bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(bytes.size()), old.end());
   }
 
-  std::string temporary = path.string() + ".XXXXXX";
-  FileHandle file(::mkstemp(temporary.data()));
+  fs::path temporary;
+  FileHandle file(CreateTemporaryFile(path, permissions, temporary));
   if (!file.Valid()) {
     result.Message =
         failed + "no file can be written in " + Quoted(folder) + " (" + ErrnoText(errno) + ").";
     return result;
   }
-  if (::fchmod(file.Get(), mode) != 0 || !WriteAll(file.Get(), bytes.data(), bytes.size()) ||
-      ::fsync(file.Get()) != 0 || file.Close() != 0) {
+  if (!WriteAll(file.Get(), bytes.data(), bytes.size()) || !FlushToDisk(file.Get()) ||
+      file.Close() != 0) {
     const int writeError = errno;
-    ::unlink(temporary.c_str());
+    file.Close();  // a file still open can't be removed everywhere
+    fs::remove(temporary, error);
     result.Message = failed + "writing to " + Quoted(folder) + " failed (" + ErrnoText(writeError) +
                      "). The slot keeps its old contents.";
     return result;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    result.Message = failed + Quoted(path) + " can't be replaced (" + ErrnoText(renameError) +
+  if (const std::error_code replaceError = ReplaceFile(temporary, path)) {
+    fs::remove(temporary, error);
+    result.Message = failed + Quoted(path) + " can't be replaced (" + replaceError.message() +
                      "). The slot keeps its old contents.";
     return result;
-  }
-  // Makes the rename itself durable; the new contents are already on disk either way.
-  FileHandle directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Valid()) {
-    ::fsync(directory.Get());
   }
   result.Ok = true;
   return result;
