@@ -1,8 +1,7 @@
 // The headless driver: dummy SDL drivers, a manual clock and a scripted player.
 #include "support/Headless.h"
 
-#include <cstdlib>
-
+#include "os/Os.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -14,8 +13,8 @@ const std::string& GameFolder() {
 }
 
 Headless::Headless(bool presenting) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SetEnvironmentDefault("SDL_VIDEODRIVER", "dummy");
+  SetEnvironmentDefault("SDL_AUDIODRIVER", "dummy");
   SetProgramFolder(GameFolder());
   AppOptions options;
   // The script's next step runs whenever the loop has nothing to do; none left ends the program.
