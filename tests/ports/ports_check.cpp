@@ -8,7 +8,6 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
