@@ -85,7 +85,18 @@ void CheckWav() {
     put16(44 + i * 2, static_cast<std::uint16_t>((i % 50) * 600));
   Mix_Chunk* chunk =
       Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  Check(chunk != nullptr && chunk->alen == kFrames * 2, "WAV decoded", Mix_GetError());
+  // The chunk holds the sound in the device's own format, which a browser chooses itself (often
+  // 48 kHz float stereo): its length follows from that format, within resampling's rounding.
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  const double expected = static_cast<double>(kFrames) * frequency / 22050.0 * channels *
+                          (SDL_AUDIO_BITSIZE(format) / 8);
+  const double length = chunk != nullptr ? chunk->alen : 0.0;
+  Check(chunk != nullptr && length > 0.98 * expected - 64 && length < 1.02 * expected + 64,
+        "WAV decoded",
+        chunk == nullptr ? Mix_GetError() : "length not that of the device's format");
   if (chunk != nullptr) {
     Check(Mix_PlayChannel(-1, chunk, 0) >= 0, "WAV played", Mix_GetError());
     Mix_HaltChannel(-1);
