@@ -125,21 +125,11 @@ void Presentation::ShowPlayWindow() {
   if (playShown_)
     return;
   playShown_ = true;
-  if (options_.headless)
-    return;
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
-  if (placedByCompositor_) {
-    // A window system that stacks windows itself may put an own window (the splash) mapped
-    // after the play window above it, and with it the focus, lowering a full screen game
-    // below its panels. Raised over them elsewhere, they are hidden here instead: the player
-    // sees the same.
-    for (OwnWindow& w : ownWindows_) {
-      if (w.window != nullptr)
-        SDL_HideWindow(w.window);
-      w.onScreen = false;
-    }
+  if (!options_.headless) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
   }
+  HideOwnWindowsBehindPlay();
 }
 
 void Presentation::WindowResized() {

@@ -73,4 +73,9 @@ int DisplayHolding(const Rect& window, std::span<const Rect> displays) {
   return best;
 }
 
+double OwnWindowScaleFor(double screenScale, int displayWidth, int displayHeight) {
+  const double fits = FitScreen(displayWidth, displayHeight, 0).scale;
+  return std::min(screenScale, std::max(1.0, fits));
+}
+
 }  // namespace zentrix

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package through scripts/package.sh, checks its name, control fields and
 # contents, has lintian check it, then unpacks it into a temporary root and plays it there under
-# Xvfb to the first menu and a save into the user's data folder.
+# Xvfb, with only the fonts of the font packages it depends on, to the first menu (drawn as with
+# every font) and a save into the user's data folder.
 # Usage: package.sh <package build folder> <version> [screenshot folder]
 set -euo pipefail
 
@@ -60,6 +61,42 @@ game_pid=""
 source "$root/tests/smoke/lib.sh"
 
 cd "$work"
+# The first menu as the packaged game draws it, the pointer out of the way.
+menu_look() {  # name
+  xdotool mousemove 0 0
+  SDL_AUDIODRIVER=dummy "$work/root/usr/games/zentrix" &
+  game_pid=$!
+  wait_menu "menu of the packaged game ($1)"
+  sleep 0.5
+  shot "package-look-$1"
+  quit_from_menu "the packaged game ($1)"
+}
+menu_look all-fonts
+
+# The installed look: on a system that has only the font packages the game depends on, it draws
+# as it does here, where the tests see every font the look was made with. fontconfig is pointed
+# at those packages' folders alone.
+font_packages="$(field Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep '^fonts-' | sort -u)"
+[ -n "$font_packages" ] || fail "the package depends on no font package: $(field Depends)"
+mkdir -p "$work/fontcache"
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+  echo '<fontconfig>'
+  for p in $font_packages; do
+    dpkg -L "$p" | grep -E '\.(ttf|otf|pfb|pcf(\.gz)?)$' | xargs -r -n1 dirname
+  done | sort -u | sed 's:.*:  <dir>&</dir>:'
+  echo "  <cachedir>$work/fontcache</cachedir>"
+  echo '</fontconfig>'
+} >"$work/fonts.conf"
+export FONTCONFIG_FILE="$work/fonts.conf"
+echo "fonts of $(echo $font_packages):"
+fc-list : family style | sort
+menu_look depended-fonts
+differ="$(compare -metric AE "$shots/package-look-all-fonts.png" "$shots/package-look-depended-fonts.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] ||
+  fail "with only the fonts of $(echo $font_packages) the menu differs from the one drawn with every font ($differ pixels)"
+
 SDL_AUDIODRIVER=dummy "$work/root/usr/games/zentrix" &
 game_pid=$!
 save_first_game "the packaged game"
