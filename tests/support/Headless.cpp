@@ -1,6 +1,8 @@
 // The headless driver: dummy SDL drivers, a manual clock and a scripted player.
 #include "support/Headless.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "platform/Clock.h"
@@ -99,13 +101,30 @@ Headless& Headless::Type(const std::string& text) {
   return Then([this, text] { app_->PostText(text); });
 }
 
+Headless& Headless::ExpectEarlyEnd() {
+  earlyEndExpected_ = true;
+  return *this;
+}
+
+void Headless::CheckScriptEnd() const {
+  if (earlyEndExpected_) {
+    EXPECT_FALSE(steps_.empty())
+        << "the script ran out: the program was expected to end before its last steps";
+  } else {
+    EXPECT_TRUE(steps_.empty()) << "the program ended with " << steps_.size()
+                                << " script steps left: their checks never ran";
+  }
+}
+
 void Headless::Run() {
   app_->Run();
+  CheckScriptEnd();
 }
 
 void Headless::RunWith(std::function<void()> body) {
   steps_.push_front(std::move(body));
   app_->Run();
+  CheckScriptEnd();
 }
 
 }  // namespace zentrix::test
