@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -13,6 +14,15 @@ namespace zentrix::test {
 const std::string& GameFolder() {
   static const std::string folder = ZENTRIX_GAME_DIR;
   return folder;
+}
+
+std::string KeptPicturePath(const std::string& name) {
+  const char* asked = std::getenv("ZENTRIX_SCREEN_SHOTS");
+  const std::filesystem::path folder =
+      asked != nullptr && *asked != '\0' ? asked : ZENTRIX_TEST_PICTURES_DIR;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return (folder / name).string();
 }
 
 Headless::Headless(bool presenting) {

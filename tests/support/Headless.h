@@ -74,4 +74,10 @@ class Headless {
 // Where the build put the game's pictures and cue files.
 const std::string& GameFolder();
 
+// The path a test saves a picture under for a look by eye: in the folder ZENTRIX_SCREEN_SHOTS
+// names, or else in this build tree's test-pictures folder (made when missing). Never a fixed
+// name in the shared temporary folder, where two build trees testing at once would write over
+// each other's pictures.
+std::string KeptPicturePath(const std::string& name);
+
 }  // namespace zentrix::test
