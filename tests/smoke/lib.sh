@@ -1,5 +1,6 @@
 # Shared by the real-window tests: a private Xvfb display, a copy of the game to run, where the
-# game's 800 x 600 design screen lands on the display, screenshots, pixels, clicks and keys.
+# game's 800 x 600 design screen lands on the display, screenshots, pixels, clicks and keys, and
+# the checks that the game still runs and ends cleanly.
 # The caller may set `screen_size` (WxH, 1024x768 by default) before sourcing, and sets
 # `game_pid` once the game runs; `shots` is the screenshot folder (made if missing).
 for tool in Xvfb xdotool import convert; do
@@ -37,13 +38,41 @@ done
 display=":$display"
 export DISPLAY="$display"
 
-fail() { echo "smoke: FAIL: $*"; exit 1; }
+# Said on standard error, so that a failure inside a command substitution is still seen.
+fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
 
 # A copy of the built game in a fresh folder, so its saved games stay out of the build tree.
 copy_game() {  # game folder ; sets `work`
   work="$(mktemp -d)"
   cp -r "$1"/. "$work"/
   rm -rf "$work/Savegame"
+}
+
+# An exit status in words: a number, and the signal that ended the game when one did.
+status_words() {  # status
+  if [ "$1" -gt 128 ]; then echo "$1 (signal $(($1 - 128)))"; else echo "$1"; fi
+}
+
+# The game must still run while a script waits on it: one that has died says so at once, with
+# its exit status, rather than as a picture that never came.
+expect_game_running() {  # what was awaited
+  [ -n "${game_pid:-}" ] || return 0
+  kill -0 "$game_pid" 2>/dev/null && return 0
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  fail "the game ended with exit status $(status_words "$status") while waiting for $1"
+}
+
+# Waits for the game to end by itself after something that should end it, and fails unless it
+# ended cleanly: a crash on the way out is no clean end.
+expect_clean_end() {  # what
+  for _ in $(seq 40); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.25; done
+  if kill -0 "$game_pid" 2>/dev/null; then fail "$1 did not end the game"; fi
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" = 0 ] || fail "$1 ended the game with exit status $(status_words "$status"), expected 0"
 }
 
 # Where the design screen lands on a W x H display or window: scaled to fit (aspect kept,
@@ -70,6 +99,7 @@ expect_pixel() {  # name x y rrggbb what
 }
 wait_pixel() {  # x y rrggbb what : polls the screen until the pixel shows the colour
   for _ in $(seq 60); do
+    expect_game_running "$4"
     shot wait
     [ "$(pixel wait "$1" "$2")" = "$3" ] && return 0
     sleep 0.25
@@ -78,11 +108,25 @@ wait_pixel() {  # x y rrggbb what : polls the screen until the pixel shows the c
 }
 wait_pixel_gone() {  # x y rrggbb what : polls the screen until the pixel shows another colour
   for _ in $(seq 60); do
+    expect_game_running "$4"
     shot wait
     [ "$(pixel wait "$1" "$2")" != "$3" ] && return 0
     sleep 0.25
   done
   fail "$4: pixel ($1,$2) stayed $3"
+}
+# Polls until two screenshots in a row are the same (the game stands still, paused or in a
+# dialog) and keeps the last as `name`.
+wait_still() {  # name what
+  shot "$1"
+  for _ in $(seq 40); do
+    expect_game_running "$2"
+    sleep 0.25
+    shot still
+    if cmp -s "$shots/still.png" "$shots/$1.png"; then return 0; fi
+    mv "$shots/still.png" "$shots/$1.png"
+  done
+  fail "$2: the screen never stood still"
 }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 key() { xdotool key "$1"; sleep 0.4; }
@@ -96,10 +140,27 @@ menu_title() { echo "$(at_x $((menu_x + 14))) $(at_y $((menu_y + 20)))"; }
 wait_menu() { read -r mx my < <(menu_title); wait_pixel "$mx" "$my" c0ffc0 "$1"; }
 wait_menu_gone() { read -r mx my < <(menu_title); wait_pixel_gone "$mx" "$my" c0ffc0 "$1"; }
 click_design() { click_at "$(at_x "$1")" "$(at_y "$2")"; }
+wait_dialog() { wait_pixel "$(at_x $((dlg_x + 20)))" "$(at_y $((dlg_y + 20)))" c0ffc0 "$1"; }
+
+# A real saved game, not the 30-byte placeholder that opening the save dialog already writes:
+# at least a record long, its time saved marked as a date, and the wave of a game under way in
+# it (an integer, where a save before any game leaves it empty). Polls while it is written.
+expect_saved_game() {  # file what
+  local size=0
+  for _ in $(seq 60); do
+    [ -f "$1" ] && size="$(stat -c %s "$1")" && [ "$size" -ge 292 ] && break
+    expect_game_running "$2"
+    sleep 0.25
+  done
+  [ -f "$1" ] || fail "$2: there is no $1"
+  [ "$size" -ge 292 ] || fail "$2: $1 holds $size bytes, less than a saved game"
+  [ "$(od -An -tu2 -j38 -N2 "$1" | tr -d ' ')" = 7 ] || fail "$2: $1 has no time saved"
+  [ "$(od -An -tu2 -j50 -N2 "$1" | tr -d ' ')" = 2 ] || fail "$2: $1 holds no game's wave"
+}
 
 # The round every installed copy is tried on: the first menu, New game, Escape back to the menu,
-# and a save into the first slot.
-save_first_game() {  # what
+# and a save into the first slot, which must hold the game.
+save_first_game() {  # what save-file
   wait_menu "menu of $1"
   click_design $((menu_x + 46)) $((menu_y + 87))      # New game
   # A key pressed while the menu's window is still closing goes to that window and is lost.
@@ -107,16 +168,14 @@ save_first_game() {  # what
   key Escape
   wait_menu "menu of $1 after Escape"
   click_design $((menu_x + 46)) $((menu_y + 180))     # save game
-  wait_pixel "$(at_x $((dlg_x + 20)))" "$(at_y $((dlg_y + 20)))" c0ffc0 "save dialog of $1"
+  wait_dialog "save dialog of $1"
   click_design $((dlg_x + 232 + 14)) $((dlg_y + 220))  # save
-  sleep 0.5
   wait_menu "menu of $1 after saving"
+  expect_saved_game "$2" "the save of $1"
 }
 
-# Quit in the main menu; the game must end.
+# Quit in the main menu; the game must end, and cleanly.
 quit_from_menu() {  # what
   click_design $((menu_x + 213)) $((menu_y + 313))
-  for _ in $(seq 40); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.25; done
-  if kill -0 "$game_pid" 2>/dev/null; then fail "Quit did not end $1"; fi
-  game_pid=""
+  expect_clean_end "Quit in $1"
 }

@@ -62,8 +62,7 @@ source "$root/tests/smoke/lib.sh"
 cd "$work"
 SDL_AUDIODRIVER=dummy "$work/root/usr/games/zentrix" &
 game_pid=$!
-save_first_game "the packaged game"
-[ -s "$XDG_DATA_HOME/zentrix/Savegame/Game1.sav" ] || fail "no save in the user's data folder"
+save_first_game "the packaged game" "$XDG_DATA_HOME/zentrix/Savegame/Game1.sav"
 [ ! -e "$work/root/$data/Savegame" ] || fail "the packaged game saved into its data folder"
 shot package-menu
 quit_from_menu "the packaged game"
