@@ -93,6 +93,14 @@ at_y() { awk -v Y="$1" -v o=$((window_y + place_y)) -v h="$place_h" 'BEGIN { pri
 shot() { import -window root "$shots/$1.png"; }
 # The colour of one pixel of a screenshot as rrggbb.
 pixel() { convert "$shots/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1 | tr -d '#' | tr 'A-F' 'a-f'; }
+# The pixels of a picture (or of the part `crop` of it, WxH+X+Y, which must lie inside it) as
+# lines "x y r g b", row by row.
+pixel_list() {  # picture [crop]
+  local w
+  if [ -n "${2:-}" ]; then w="${2%%x*}"; else w="$(identify -format %w "$1")"; fi
+  convert "$1" ${2:+-crop "$2" +repage} -depth 8 rgb:- | od -An -v -tu1 -w3 |
+    awk -v w="$w" '{ print (NR - 1) % w, int((NR - 1) / w), $1, $2, $3 }'
+}
 expect_pixel() {  # name x y rrggbb what
   local got; got="$(pixel "$1" "$2" "$3")"
   [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) of $1 is $got, expected $4"
@@ -131,6 +139,90 @@ wait_still() {  # name what
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 key() { xdotool key "$1"; sleep 0.4; }
 
+# Whether a sprite shows on screenshot `name` with its top-left corner at design pixel (x, y)
+# for some x from x0 to x1, in some frame of its sheet (frames of frame_w x frame_h side by side,
+# their masks in the rows below). The sprite's inner pixels are looked at: solid (mask black)
+# with their four neighbours solid too, so none lies on its edge. At one design pixel per screen
+# pixel each shows its colour exactly at the middle of its design pixel; scaled, within what a
+# sharp scaler mixes in of a neighbour there (a sixth of their difference at most, and a step of
+# rounding). Prints "frame x" of the first match; fails with the closest miss.
+find_sprite() {  # name sheet frame_w frame_h x0 x1 y
+  local x0=$(($5 - 1)) x1=$(($6 + $3 + 1)) y0=$(($7 - 1)) y1=$(($7 + $4 + 1))
+  local cx cy cw ch
+  cx="$(at_x "$x0")"; cy="$(at_y "$y0")"
+  cw=$(( $(at_x "$x1") - cx + 1 )); ch=$(( $(at_y "$y1") - cy + 1 ))
+  pixel_list "$2" >"$shots/sheet.txt"
+  pixel_list "$shots/$1.png" "${cw}x${ch}+${cx}+${cy}" >"$shots/crop.txt"
+  awk -v fw="$3" -v fh="$4" -v xa="$5" -v xb="$6" -v y="$7" -v cx="$cx" -v cy="$cy" \
+      -v ox=$((window_x + place_x)) -v oy=$((window_y + place_y)) -v pw="$place_w" -v ph="$place_h" '
+    function solid(x, y) { return (x "," y) in r && r[x "," y] + g[x "," y] + b[x "," y] == 0 }
+    function far(p, q,   d, m) {  # the largest difference of a channel of sheet pixels p and q
+      m = r[p] - r[q]; if (m < 0) m = -m
+      d = g[p] - g[q]; if (d < 0) d = -d; if (d > m) m = d
+      d = b[p] - b[q]; if (d < 0) d = -d; if (d > m) m = d
+      return m
+    }
+    FNR == NR { r[$1 "," $2] = $3; g[$1 "," $2] = $4; b[$1 "," $2] = $5; if ($1 + 1 > sw) sw = $1 + 1; next }
+    { sr[$1 "," $2] = $3; sg[$1 "," $2] = $4; sb[$1 "," $2] = $5 }
+    END {
+      frames = int(sw / fw); best = -1; exact = pw == 800 && ph == 600
+      for (f = 0; f < frames; f++) {
+        n = 0
+        for (py = 1; py < fh - 1; py++) for (px = 1; px < fw - 1; px++) {
+          sx = f * fw + px
+          if (!solid(sx, fh + py) || !solid(sx - 1, fh + py) || !solid(sx + 1, fh + py) ||
+              !solid(sx, fh + py - 1) || !solid(sx, fh + py + 1)) continue
+          p = sx "," py; spread = far((sx - 1) "," py, p)
+          d = far((sx + 1) "," py, p); if (d > spread) spread = d
+          d = far(sx "," (py - 1), p); if (d > spread) spread = d
+          d = far(sx "," (py + 1), p); if (d > spread) spread = d
+          n++; cpx[n] = px; cpy[n] = py; cr[n] = r[p]; cg[n] = g[p]; cb[n] = b[p]
+          slack[n] = exact ? 0 : int(spread / 6) + 2
+        }
+        for (x = xa; x <= xb; x++) {
+          bad = 0
+          for (i = 1; i <= n; i++) {
+            k = (ox + int((x + cpx[i] + 0.5) * pw / 800) - cx) "," (oy + int((y + cpy[i] + 0.5) * ph / 600) - cy)
+            if (!(k in sr)) { bad++; continue }
+            d = sr[k] - cr[i]; if (d < 0) d = -d; if (d > slack[i]) { bad++; continue }
+            d = sg[k] - cg[i]; if (d < 0) d = -d; if (d > slack[i]) { bad++; continue }
+            d = sb[k] - cb[i]; if (d < 0) d = -d; if (d > slack[i]) bad++
+          }
+          if (n > 0 && bad == 0) { print f, x; exit 0 }
+          if (n > 0 && (best < 0 || bad < best)) { best = bad; bestf = f; bestx = x; bestn = n }
+        }
+      }
+      printf "closest: frame %d at x %d, %d of %d inner pixels wrong\n", bestf, bestx, best, bestn
+      exit 1
+    }' "$shots/sheet.txt" "$shots/crop.txt"
+}
+
+# Fails unless the sprite shows as find_sprite finds it, naming the closest miss.
+expect_sprite() {  # name sheet frame_w frame_h x0 x1 y what
+  local found
+  found="$(find_sprite "$1" "$2" "$3" "$4" "$5" "$6" "$7")" || fail "$8 ($found)"
+}
+
+# Whether a row of the screen crosses from colour a to colour b sharply: across the design pixels
+# x0 to x1 of design row y, the screen pixels run a, a, ... then at most one pixel that is
+# neither (where the scaler meets the edge), then b, b, ... A blurring scaler spreads the edge
+# over as many pixels as the scale.
+expect_sharp_edge() {  # name y x0 x1 rrggbb_a rrggbb_b what
+  local sx0 sx1 sy
+  sx0="$(at_x "$3")"; sx1="$(at_x "$4")"; sy="$(at_y "$2")"
+  local row
+  row="$(pixel_list "$shots/$1.png" "$((sx1 - sx0 + 1))x1+$sx0+$sy" | awk '{ printf "%02x%02x%02x ", $3, $4, $5 }')"
+  awk -v a="$5" -v b="$6" -v row="$row" 'BEGIN {
+    n = split(row, p, " "); i = 1
+    while (i <= n && p[i] == a) i++
+    first = i
+    while (i <= n && p[i] != b) i++
+    between = i - first
+    while (i <= n && p[i] == b) i++
+    exit !(first > 1 && between <= 1 && i > n && p[n] == b) }' ||
+    fail "$7: across the edge row $sy of $1 runs $row"
+}
+
 # The design screen's dialogs, centred on it: the main menu (300 x 333) and the save and load
 # dialogs (333 x 240), in design pixels.
 menu_x=$(( (800 - 300) / 2 )); menu_y=$(( (600 - 333) / 2 ))
@@ -141,6 +233,11 @@ wait_menu() { read -r mx my < <(menu_title); wait_pixel "$mx" "$my" c0ffc0 "$1";
 wait_menu_gone() { read -r mx my < <(menu_title); wait_pixel_gone "$mx" "$my" c0ffc0 "$1"; }
 click_design() { click_at "$(at_x "$1")" "$(at_y "$2")"; }
 wait_dialog() { wait_pixel "$(at_x $((dlg_x + 20)))" "$(at_y $((dlg_y + 20)))" c0ffc0 "$1"; }
+
+# The playfield's drawing area starts at design (90, 42): a sprite at playfield (x, y) has its
+# corner at design (90 + x, 42 + y). The ship is drawn from playfield row 392, centred under
+# the pointer.
+ship_y=$((42 + 392))
 
 # A real saved game, not the 30-byte placeholder that opening the save dialog already writes:
 # at least a record long, its time saved marked as a date, and the wave of a game under way in
@@ -172,6 +269,15 @@ save_first_game() {  # what save-file
   click_design $((dlg_x + 232 + 14)) $((dlg_y + 220))  # save
   wait_menu "menu of $1 after saving"
   expect_saved_game "$2" "the save of $1"
+}
+
+# Loads the game in the first slot from the main menu, and plays it.
+load_first_game() {  # what
+  wait_menu "menu of $1"
+  click_design $((menu_x + 46)) $((menu_y + 133))     # load game
+  wait_dialog "load dialog of $1"
+  click_design $((dlg_x + 232 + 14)) $((dlg_y + 220))  # load
+  wait_menu_gone "the menu of $1 after Load"
 }
 
 # Quit in the main menu; the game must end, and cleanly.

@@ -34,8 +34,11 @@ xdotool click 1
 shot playing
 key p
 wait_still paused "the playfield after P"
-# While it played, the picture moved on; paused, it stands still.
+# While it played, the picture moved on; paused, it stands still. The ship is drawn whole,
+# centred under the pointer, in whichever of its turning frames the moves left it.
 cmp -s "$shots/playing.png" "$shots/paused.png" && fail "the playfield stood still while playing"
+expect_sprite paused "$work/pictures/ship.png" 76 51 $((440 - 38)) $((440 - 38)) "$ship_y" \
+  "the ship under the pointer at x 440"
 sleep 0.5
 shot paused2
 cmp -s "$shots/paused.png" "$shots/paused2.png" || fail "the playfield moved while paused"
