@@ -1,8 +1,9 @@
 # Shared by the real-window tests: a private Xvfb display, a copy of the game to run, where the
 # game's 800 x 600 design screen lands on the display, screenshots, pixels, clicks and keys, and
 # the checks that the game still runs and ends cleanly.
-# The caller may set `screen_size` (WxH, 1024x768 by default) before sourcing, and sets
-# `game_pid` once the game runs; `shots` is the screenshot folder (made if missing).
+# The caller may set `screen_size` (WxH, 1024x768 by default) and `xvfb_options` (more options
+# for Xvfb, such as -wr for a white desktop) before sourcing, and sets `game_pid` once the game
+# runs; `shots` is the screenshot folder (made if missing).
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
@@ -15,7 +16,8 @@ screen_h="${screen_size#*x}"
 # Xvfb picks a free display itself and writes its number to the file once it is ready, so
 # real-window tests started together never race for the same display.
 display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp ${xvfb_options:-} 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=""
 work="${work:-}"
@@ -221,6 +223,44 @@ expect_sharp_edge() {  # name y x0 x1 rrggbb_a rrggbb_b what
     while (i <= n && p[i] == b) i++
     exit !(first > 1 && between <= 1 && i > n && p[n] == b) }' ||
     fail "$7: across the edge row $sy of $1 runs $row"
+}
+
+# How many pixels of the part WxH+X+Y differ between two screenshots.
+pixels_differing() {  # name name crop
+  convert "$shots/$1.png" -crop "$3" +repage "$shots/part-a.png"
+  convert "$shots/$2.png" -crop "$3" +repage "$shots/part-b.png"
+  local count
+  count="$(compare -metric AE "$shots/part-a.png" "$shots/part-b.png" null: 2>&1 || true)"
+  case "$count" in
+    '' | *[!0-9]*) fail "the screenshots $1 and $2 could not be compared: $count" ;;
+  esac
+  echo "$count"
+}
+
+# Covers the part WxH+X+Y of the screen with a window of another program, takes it away, and
+# checks that the game painted all of it again: the screen must then be screenshot `name`
+# (taken with the game standing still) to the pixel. The display keeps nothing of a covered
+# window (Xvfb -bs), so what the game leaves unpainted shows the cover's white.
+expect_repainted_whole() {  # name crop what
+  command -v xev >/dev/null || fail "xev is missing (scripts/setup.sh installs x11-utils)"
+  local size="${2%%+*}" corner="${2#*+}"
+  xev -geometry "${size}+${corner%%+*}+${corner#*+}" >/dev/null 2>&1 &
+  local cover=$!
+  local covered="" count
+  for _ in $(seq 40); do
+    expect_game_running "$3 covered"
+    shot covered
+    count="$(pixels_differing "$1" covered "$2")"
+    [ "$count" != 0 ] && covered=1 && break
+    sleep 0.25
+  done
+  kill "$cover"
+  wait "$cover" 2>/dev/null || true
+  [ -n "$covered" ] || fail "$3: the covering window never showed"
+  wait_still "$1-uncovered" "$3 uncovered"
+  local differ
+  differ="$(pixels_differing "$1" "$1-uncovered" "$2")"
+  [ "$differ" = 0 ] || fail "$3: $differ pixels differ from the whole repaint after the window was uncovered"
 }
 
 # The design screen's dialogs, centred on it: the main menu (300 x 333) and the save and load
