@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The project's standing rules, checked on the sources: the code follows .clang-format, no file
-# outside src/platform includes an SDL header, and the folders of src/ include one another only
-# in the directions the layers allow.
+# outside src/platform includes an SDL header, the folders of src/ include one another only in the
+# directions the layers allow, and what differs between systems stays in the per-platform folders.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 case "${1:-}" in
@@ -20,8 +20,9 @@ case "${1:-}" in
     # start routine down to the platform and the rules. Anything else is an arrow the wrong way.
     declare -A allowed=(
       [game]=""
-      [savegame/codec]="game"
-      [platform]=""
+      [os]=""
+      [savegame/codec]="game os"
+      [platform]="os"
       [widgets]="platform game"
       [playfield]="widgets platform game"
       [screens]="playfield widgets platform game"
@@ -29,6 +30,16 @@ case "${1:-}" in
       [start]="screens savegame playfield widgets platform game"
       [.]="start screens platform"
     )
+    # A per-platform folder (src/platform/linux, src/os/posix, ...) belongs to its layer, and only
+    # its own files may include from it: the shared files build for every platform.
+    platform_folder_of() {  # a path below src/ -> its per-platform folder, or nothing
+      case "$1" in
+        platform/*/* | os/*/*)
+          local rest="${1#*/}"
+          echo "${1%%/*}/${rest%%/*}"
+          ;;
+      esac
+    }
     folder_of() {  # a path below src/ -> its layer
       case "$1" in
         savegame/codec/*) echo "savegame/codec" ;;
@@ -45,6 +56,11 @@ case "${1:-}" in
         continue
       fi
       while IFS= read -r included; do
+        owner="$(platform_folder_of "$included")"
+        if [ -n "$owner" ] && [ "$owner" != "$(platform_folder_of "${file#src/}")" ]; then
+          echo "layers: $file includes \"$included\": only src/$owner itself may"
+          bad=1
+        fi
         to="$(folder_of "$included")"
         [ "$to" = "." ] && continue
         [ "$to" = "$from" ] && continue
@@ -60,8 +76,37 @@ case "${1:-}" in
     [ "$bad" = 0 ] || exit 1
     echo "layers: 1 passed, 0 failed"
     ;;
+  portable)
+    # Outside the per-platform folders the code builds for every platform from the same text: no
+    # #if on a system or a processor, no header only some systems have, no std::bit_cast (the
+    # browser build's C++ library lacks it; game/BitCast.h stands in).
+    shared() { grep -v -E '^src/(platform|os)/[^/]+/'; }
+    bad=0
+    macros='_WIN32|_WIN64|__WIN32__|__MINGW32__|__MINGW64__|_MSC_VER|__CYGWIN__|__EMSCRIPTEN__|__wasm__|__wasm32__|__linux__|__linux|__unix__|__unix|__APPLE__|__FreeBSD__|__x86_64__|__amd64__|__i386__|_M_X64|_M_AMD64|_M_IX86|_M_ARM64|__aarch64__|__arm__|__AVX2__|__AVX__|__SSE2__|__ARM_NEON'
+    if hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b.*\b($macros)\b" src \
+        --include='*.cpp' --include='*.h' | shared) && [ -n "$hits" ]; then
+      echo "$hits"
+      echo "portable: the lines above ask which system or processor it is outside a per-platform folder"
+      bad=1
+    fi
+    headers='X11/|fontconfig/|windows\.h|winbase\.h|shlobj\.h|io\.h|direct\.h|emscripten|unistd\.h|fcntl\.h|strings\.h|dlfcn\.h|pthread\.h|sys/|SDL_syswm\.h'
+    if hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include *<($headers)" src \
+        --include='*.cpp' --include='*.h' | shared) && [ -n "$hits" ]; then
+      echo "$hits"
+      echo "portable: the lines above include a header some systems lack outside a per-platform folder"
+      bad=1
+    fi
+    if hits=$(grep -rnE 'std::bit_cast *<' src tests bench tools --include='*.cpp' --include='*.h') &&
+        [ -n "$hits" ]; then
+      echo "$hits"
+      echo "portable: std::bit_cast is missing from the browser build's library: use BitCast (game/BitCast.h)"
+      bad=1
+    fi
+    [ "$bad" = 0 ] || exit 1
+    echo "portable: 1 passed, 0 failed"
+    ;;
   *)
-    echo "usage: checks.sh format|layers"
+    echo "usage: checks.sh format|layers|portable"
     exit 2
     ;;
 esac

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/BitCast.h"
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/Numeric.h"
@@ -177,8 +177,8 @@ void UpdateAliens(DrawList& draws) {
       alien.Y = RoundToInt16((alien.Y + 2) + hurry);
       // Formed in double and rounded to float32 once, when stored. The angle is in degrees
       // scaled by 0.01745 exactly, not by pi / 180: the weave has always drifted by that much.
-      if (!sineKnown || std::bit_cast<uint32_t>(alien.Phase) != sinePhase) {
-        sinePhase = std::bit_cast<uint32_t>(alien.Phase);
+      if (!sineKnown || BitCast<uint32_t>(alien.Phase) != sinePhase) {
+        sinePhase = BitCast<uint32_t>(alien.Phase);
         sineKnown = true;
         sine = std::sin(alien.Phase * 0.01745);
       }

@@ -14,7 +14,7 @@
 #include "platform/InputRouter.h"
 #include "platform/KeyTable.h"
 #include "platform/Presentation.h"
-#include "platform/XErrors.h"
+#include "platform/System.h"
 
 namespace zentrix {
 
@@ -30,7 +30,6 @@ constexpr int64_t kLongestIdleMicros = 250000;
 App::App(const AppOptions& options) : options_(options) {
   instance = this;
   StartVideo();
-  TolerateLateWakeups();
   clock_ = options_.clock != nullptr ? options_.clock : std::make_shared<RealClock>();
   presentation_ = std::make_unique<Presentation>(
       PresentationOptions{options_.headless, options_.window, options_.scale});
@@ -66,31 +65,10 @@ double App::OwnWindowScale() const {
 }
 
 void App::StartVideo() {
-  // Only a display someone can see will do. Left to itself SDL falls back to an off-screen
-  // driver, and the game would run on unseen for ever; a driver chosen by name (the tests choose
-  // the dummy one) is taken as it is.
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (chosen == nullptr || *chosen == '\0') {
-    // Wayland only where a session could have one: asked without, its library complains aloud.
-    const bool wayland =
-        std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0)
+  std::string failure;
+  if (StartVideoDriver(failure))
     return;
-  std::string reason = SDL_GetError();
-  if (chosen == nullptr || *chosen == '\0') {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const auto empty = [](const char* v) { return v == nullptr || *v == '\0'; };
-    if (empty(x11) && empty(wayland)) {
-      reason = "no X11 or Wayland display to open (DISPLAY and WAYLAND_DISPLAY are not set)";
-    } else {
-      reason = "no X11 or Wayland server answers (DISPLAY=" + std::string(empty(x11) ? "" : x11) +
-               ", WAYLAND_DISPLAY=" + std::string(empty(wayland) ? "" : wayland) + ")";
-    }
-  }
-  std::fprintf(stderr, "zentrix: cannot open a display: %s\n", reason.c_str());
+  std::fprintf(stderr, "zentrix: cannot open a display: %s\n", failure.c_str());
   std::exit(1);
 }
 

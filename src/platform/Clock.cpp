@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/System.h"
+
 namespace zentrix {
 
 RealClock::RealClock() : counterStart_(SDL_GetPerformanceCounter()) {}
@@ -19,7 +21,7 @@ bool RealClock::Idle(int64_t wakeMicros) {
   // Rounded up: waking a little early would only find nothing due and wait again.
   const int64_t waitMs = (wakeMicros - NowMicros() + 999) / 1000;
   if (waitMs > 0)
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
+    WaitForEvent(static_cast<int>(waitMs));
   return true;
 }
 

@@ -21,8 +21,8 @@ class Clock {
   virtual void Advance(int64_t micros) = 0;
 };
 
-// Real time, from SDL's performance counter. It idles in SDL_WaitEventTimeout, so input wakes it
-// at once and nothing spins.
+// Real time, from SDL's performance counter. It idles in the platform's wait for events, so input
+// wakes it at once and nothing spins.
 class RealClock final : public Clock {
  public:
   RealClock();

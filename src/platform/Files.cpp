@@ -1,12 +1,12 @@
-// The program's folder and the user's data folder.
+// The program's folder, and whether a folder can be written.
 #include "platform/Files.h"
 
-#include <SDL.h>
-#include <unistd.h>
-
+#include <cstdio>
 #include <filesystem>
 
+#include "os/Os.h"
 #include "platform/InstallLayout.h"
+#include "platform/System.h"
 
 namespace zentrix {
 
@@ -36,13 +36,7 @@ std::string DataFolderOf(const std::string& executableFolder) {
 }
 
 const std::string& ProgramFolder() {
-  static std::string base = [] {
-    // The executable's real folder, symbolic links resolved.
-    char* path = SDL_GetBasePath();
-    std::string executableFolder = path != nullptr ? path : "./";
-    SDL_free(path);
-    return DataFolderOf(executableFolder);
-  }();
+  static std::string base = DataFolderOf(ExecutableFolder());
   return FolderOverride().empty() ? base : FolderOverride();
 }
 
@@ -50,19 +44,25 @@ void SetProgramFolder(const std::string& folder) {
   FolderOverride() = folder;
 }
 
-std::string UserDataFolder() {
-  char* path = SDL_GetPrefPath("", "zentrix");
-  std::string result = path != nullptr ? path : "";
-  SDL_free(path);
-  return WithoutTrailingSeparator(result);
-}
-
 bool FolderWritable(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::path p(folder);
-  if (!std::filesystem::exists(p, ec))
-    p = p.parent_path();
-  return access(p.c_str(), W_OK) == 0;
+  // Tried, not asked: permission bits tell only part of it (a read-only mount, access control
+  // lists, a system that shows only a read-only attribute), and say nothing of a file standing
+  // where the folder should be.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path place(folder);
+  if (!fs::exists(place, error))
+    place = place.parent_path();
+  if (!fs::is_directory(place, error))
+    return false;
+  fs::path probe;
+  std::FILE* file = CreateTemporaryFile(place / ".zentrix-probe",
+                                        fs::perms::owner_read | fs::perms::owner_write, probe);
+  if (file == nullptr)
+    return false;
+  const bool written = std::fclose(file) == 0;
+  fs::remove(probe, error);
+  return written;
 }
 
 }  // namespace zentrix

@@ -1,4 +1,4 @@
-// Where the program and its saved games live.
+// Where the program and its saved games live; the platform's own folders are in System.h.
 #pragma once
 
 #include <string>
@@ -18,10 +18,8 @@ std::string DataFolderOf(const std::string& executableFolder);
 // Tests point the program folder at the build's game folder.
 void SetProgramFolder(const std::string& folder);
 
-// The user's data folder for the game (created if needed), without a trailing separator.
-std::string UserDataFolder();
-
-// Whether files can be created in `folder` (or in its parent, when it does not exist yet).
+// Whether files can be made in `folder`, or in its parent when it does not exist yet (so that it
+// could be made there). Found by making a file and removing it again; nothing else is left.
 bool FolderWritable(const std::string& folder);
 
 }  // namespace zentrix

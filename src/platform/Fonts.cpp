@@ -1,17 +1,18 @@
-// Font lookup through fontconfig, opening with SDL_ttf, and a cache of rendered text.
+// Font lookup among the system's fonts, opening with SDL_ttf, and a cache of rendered text.
 #include "platform/Fonts.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
-#include <strings.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/System.h"
 
 namespace zentrix {
 
@@ -24,30 +25,6 @@ struct FontKey {
   // The check mistakes the defaulted comparison's literal 0 for a null pointer.
   auto operator<=>(const FontKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
-
-// What fontconfig offers for a family: the family it picked and that family's file.
-FontMatch MatchFont(const std::string& family, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FontMatch offered;
-  if (match != nullptr) {
-    FcChar8* matchedFamily = nullptr;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch)
-      offered.family = reinterpret_cast<const char*>(matchedFamily);
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-      offered.file = reinterpret_cast<const char*>(path);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  return offered;
-}
 
 struct FontEntry {
   TTF_Font* font = nullptr;
@@ -67,11 +44,11 @@ class FontStore {
     if (it != fonts_.end())
       return it->second;
     FontEntry entry;
-    const auto match = [&](const std::string& family) { return MatchFont(family, spec.bold); };
+    const auto match = [&](const std::string& family) { return FindSystemFont(family, spec.bold); };
     TryOpen(ChooseFontFile(FamilyChain(spec.family), match), key.pixels, entry);
-    // Never no text: whatever fontconfig offers for a plain sans-serif request.
+    // Never no text: whatever the system offers for a plain sans-serif request.
     if (entry.font == nullptr)
-      TryOpen(MatchFont("sans-serif", spec.bold).file, key.pixels, entry);
+      TryOpen(FindSystemFont("sans-serif", spec.bold).file, key.pixels, entry);
     return fonts_.emplace(key, entry).first->second;
   }
 
@@ -124,7 +101,6 @@ class FontStore {
   FontStore() {
     if (TTF_WasInit() == 0)
       TTF_Init();
-    FcInit();
   }
 
   static bool TryOpen(const std::string& file, int pixels, FontEntry& entry) {
@@ -154,12 +130,25 @@ const std::vector<std::string>& FamilyChain(FontFamily family) {
   return family == FontFamily::Display ? display : sans;
 }
 
+namespace {
+
+// Family names compare without regard to the case of ASCII letters, as the font libraries do.
+bool SameFamily(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
 std::string ChooseFontFile(const std::vector<std::string>& chain,
                            const std::function<FontMatch(const std::string&)>& match) {
   for (const std::string& family : chain) {
-    // fontconfig answers every request with something: only the family itself counts.
+    // A font library answers every request with something: only the family itself counts.
     const FontMatch offered = match(family);
-    if (!offered.file.empty() && strcasecmp(offered.family.c_str(), family.c_str()) == 0)
+    if (!offered.file.empty() && SameFamily(offered.family, family))
       return offered.file;
   }
   return {};

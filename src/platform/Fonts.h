@@ -1,4 +1,4 @@
-// The two font families of the game's screens, found through fontconfig and sized at 96 dpi.
+// The two font families of the game's screens, found among the system's fonts and sized at 96 dpi.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,7 @@
 
 #include "platform/Form.h"
 #include "platform/Presentation.h"
-#include "platform/WindowShape.h"
+#include "platform/System.h"
 
 namespace zentrix {
 

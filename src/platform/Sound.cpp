@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <vector>
 
 namespace zentrix {
@@ -42,7 +43,8 @@ void MakeBeep(SoundState& s) {
   for (int i = 0; i < frames; ++i) {
     double envelope =
         std::min({1.0, i / static_cast<double>(fade), (frames - i) / static_cast<double>(fade)});
-    auto v = static_cast<int16_t>(9000.0 * envelope * std::sin(2.0 * M_PI * 880.0 * i / frequency));
+    auto v = static_cast<int16_t>(9000.0 * envelope *
+                                  std::sin(2.0 * std::numbers::pi * 880.0 * i / frequency));
     for (int c = 0; c < channels; ++c)
       s.beepSamples[static_cast<size_t>(i) * channels + c] = v;
   }

@@ -1,5 +1,5 @@
 // Where the game finds its files: beside the executable in the build tree, in the data folder
-// an install laid out apart from it.
+// an install laid out apart from it; and whether a folder can take the saved games.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -61,6 +61,32 @@ TEST_F(DataFolderTest, AnInstallWithoutItsMarkerIsNotTakenForOne) {
   fs::create_directories(bin);
   fs::create_directories((bin / kDataFolderFromExecutable).lexically_normal() / "pictures");
   EXPECT_EQ(DataFolderOf(bin.string()), bin.string());
+}
+
+// Writable means a file can be made there, found by trying: a file standing in the folder's place
+// or below it has write permission all the same, and a system may show a folder as writable that
+// is not (a read-only mount, Windows' Program Files).
+TEST_F(DataFolderTest, AFolderIsWritableWhereAFileCanBeMade) {
+  fs::create_directories(top_ / "empty");
+  Touch(top_ / "file");
+  const struct {
+    fs::path folder;
+    bool writable;
+    const char* what;
+  } cases[] = {
+      {top_ / "empty", true, "a folder that can be written"},
+      {top_ / "missing", true, "a folder not made yet, in one that can be written"},
+      {top_ / "file", false, "a file standing where the folder should be"},
+      {top_ / "file" / "Savegame", false, "a folder that can't be made: a file is its parent"},
+      {top_ / "missing" / "deeper" / "Savegame", false, "a folder whose parent is missing too"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FolderWritable(c.folder.string()), c.writable) << c.what;
+  }
+  // Trying leaves nothing behind and makes no folder.
+  EXPECT_TRUE(fs::is_empty(top_ / "empty"));
+  EXPECT_FALSE(fs::exists(top_ / "missing"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(top_), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(FontChoice, TheFirstFamilyOfferedAsItselfWins) {
 TEST(FontChoice, AFamilyNameMatchesInAnyLetterCase) {
   const auto match = [](const std::string&) { return FontMatch{"stopd", "/fonts/stopd.ttf"}; };
   EXPECT_EQ(ChooseFontFile({"StopD"}, match), "/fonts/stopd.ttf");
+  // Only the whole name counts: a family whose name starts or ends alike is another family.
+  const struct {
+    std::string offered;
+    bool taken;
+  } cases[] = {
+      {"STOPD", true}, {"sTOPd", true}, {"StopD Condensed", false}, {"Stop", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    const auto offer = [&](const std::string&) { return FontMatch{c.offered, "/fonts/x.ttf"}; };
+    EXPECT_EQ(ChooseFontFile({"StopD"}, offer), c.taken ? "/fonts/x.ttf" : "") << c.offered;
+  }
 }
 
 TEST(FontChoice, ThisMachinesFontsAreFound) {

@@ -21,6 +21,11 @@ TEST(SaveFolder, BesideTheProgramUnlessItCantBeWrittenOrIsInstalled) {
   std::FILE* marker = std::fopen((installed / "zentrix.installed").c_str(), "w");
   ASSERT_NE(marker, nullptr);
   std::fclose(marker);
+  const fs::path blocked = program / "blocked";
+  fs::create_directories(blocked);
+  std::FILE* savegameFile = std::fopen((blocked / "Savegame").c_str(), "w");
+  ASSERT_NE(savegameFile, nullptr);
+  std::fclose(savegameFile);
   struct Case {
     std::string programFolder;
     fs::path expected;
@@ -32,6 +37,8 @@ TEST(SaveFolder, BesideTheProgramUnlessItCantBeWrittenOrIsInstalled) {
       {"/nonexistent-zentrix/lib/zentrix", fs::path("/home/player/.local/zentrix/Savegame"), 1},
       // An installed game in a folder the player could write into: still the user's folder.
       {installed.string(), fs::path("/home/player/.local/zentrix/Savegame"), 1},
+      // A file called "Savegame" beside the program: no slot file could ever be made in it.
+      {blocked.string(), fs::path("/home/player/.local/zentrix/Savegame"), 1},
   };
   for (const Case& c : cases) {
     int asked = 0;

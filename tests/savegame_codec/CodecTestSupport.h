@@ -1,7 +1,6 @@
 // Game states, byte patching and throw-away folders shared by the save codec tests.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BitCast.h"
 #include "game/GameState.h"
 
 namespace zentrix::testing {
@@ -82,7 +82,7 @@ inline void PutInt32(std::vector<uint8_t>& bytes, std::size_t offset, int32_t va
 }
 
 inline void PutFloat(std::vector<uint8_t>& bytes, std::size_t offset, float value) {
-  PutInt32(bytes, offset, std::bit_cast<int32_t>(value));
+  PutInt32(bytes, offset, BitCast<int32_t>(value));
 }
 
 inline std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {

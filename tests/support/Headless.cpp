@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "os/Os.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -26,8 +27,8 @@ std::string KeptPicturePath(const std::string& name) {
 }
 
 Headless::Headless(bool presenting) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SetEnvironmentDefault("SDL_VIDEODRIVER", "dummy");
+  SetEnvironmentDefault("SDL_AUDIODRIVER", "dummy");
   SetProgramFolder(GameFolder());
   AppOptions options;
   // The script's next step runs whenever the loop has nothing to do; none left ends the program.

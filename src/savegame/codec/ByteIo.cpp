@@ -2,8 +2,9 @@
 #include "savegame/codec/ByteIo.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
+
+#include "game/BitCast.h"
 
 namespace zentrix {
 
@@ -24,10 +25,10 @@ void ByteWriter::WriteInt32(int32_t value) {
   WriteUnsigned(static_cast<uint32_t>(value), 4);
 }
 void ByteWriter::WriteFloat32(float value) {
-  WriteUnsigned(std::bit_cast<uint32_t>(value), 4);
+  WriteUnsigned(BitCast<uint32_t>(value), 4);
 }
 void ByteWriter::WriteDouble(double value) {
-  WriteUnsigned(std::bit_cast<uint64_t>(value), 8);
+  WriteUnsigned(BitCast<uint64_t>(value), 8);
 }
 
 bool ByteReader::Take(std::span<uint8_t> out) {
@@ -69,10 +70,10 @@ int32_t ByteReader::ReadInt32() {
   return static_cast<int32_t>(ReadUnsigned(4));
 }
 float ByteReader::ReadFloat32() {
-  return std::bit_cast<float>(static_cast<uint32_t>(ReadUnsigned(4)));
+  return BitCast<float>(static_cast<uint32_t>(ReadUnsigned(4)));
 }
 double ByteReader::ReadDouble() {
-  return std::bit_cast<double>(ReadUnsigned(8));
+  return BitCast<double>(ReadUnsigned(8));
 }
 
 void ByteReader::Fail(std::string reason) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "os/Os.h"
+
 namespace zentrix {
 namespace {
 
@@ -68,8 +70,7 @@ std::optional<CalendarTime> CalendarFromOleDate(double oleDate) {
 
 double OleDateNow() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(now);
   return OleDateFromCalendar({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                               local.tm_min, local.tm_sec});
 }

@@ -1,14 +1,12 @@
 // Opening, reading and safely replacing the slot files.
 #include "savegame/codec/SlotFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
+#include "os/Os.h"
 #include "savegame/codec/ByteIo.h"
 
 namespace zentrix {
@@ -27,69 +25,69 @@ bool ValidSlot(int slot) {
   return slot >= 0 && slot < kSlotCount;
 }
 
-// Closes the descriptor when it goes out of scope.
+// Closes the file when it goes out of scope.
 class FileHandle {
  public:
-  explicit FileHandle(int fd) : fd_(fd) {}
+  explicit FileHandle(std::FILE* file) : file_(file) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
   ~FileHandle() {
-    if (fd_ >= 0) {
-      ::close(fd_);
+    if (file_ != nullptr) {
+      std::fclose(file_);
     }
   }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  // Closes now, reporting the error a delayed write may only show here.
+  std::FILE* Get() const { return file_; }
+  bool Valid() const { return file_ != nullptr; }
+  // Closes now, reporting the error a delayed write may only show here. Closing a closed file
+  // does nothing.
   int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
+    if (file_ == nullptr) {
+      return 0;
+    }
+    const int result = std::fclose(file_);
+    file_ = nullptr;
     return result;
   }
 
  private:
-  int fd_;
+  std::FILE* file_;
 };
 
 // Opens a slot file for reading, creating it empty when missing, as every slot access does.
+// Always in binary: a text-mode read would stop at the first 0x1A of a record.
 FileHandle OpenSlot(const fs::path& path) {
-  return FileHandle(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+  std::FILE* file = OpenFile(path, "rb");
+  if (file == nullptr && errno == ENOENT) {
+    // "ab" makes a missing file and leaves one made meanwhile as it is.
+    if (std::FILE* made = OpenFile(path, "ab")) {
+      std::fclose(made);
+      file = OpenFile(path, "rb");
+    }
+  }
+  return FileHandle(file);
 }
 
 // Reads up to `limit` bytes from the start; errno is kept on failure.
-bool ReadPrefix(int fd, std::size_t limit, std::vector<uint8_t>& out) {
+bool ReadPrefix(std::FILE* file, std::size_t limit, std::vector<uint8_t>& out) {
   out.clear();
   uint8_t buffer[16384];
   while (out.size() < limit) {
     const std::size_t wanted = std::min(sizeof buffer, limit - out.size());
-    const ssize_t got = ::read(fd, buffer, wanted);
-    if (got < 0) {
-      if (errno == EINTR) {
+    const std::size_t got = std::fread(buffer, 1, wanted, file);
+    out.insert(out.end(), buffer, buffer + got);
+    if (got < wanted) {
+      if (std::ferror(file) != 0 && errno == EINTR) {
+        std::clearerr(file);
         continue;
       }
-      return false;
+      return std::ferror(file) == 0;
     }
-    if (got == 0) {
-      break;
-    }
-    out.insert(out.end(), buffer, buffer + got);
   }
   return true;
 }
 
-bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t done = ::write(fd, data, size);
-    if (done < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += done;
-    size -= static_cast<std::size_t>(done);
-  }
-  return true;
+bool WriteAll(std::FILE* file, const uint8_t* data, std::size_t size) {
+  return std::fwrite(data, 1, size, file) == size;
 }
 
 std::string Quoted(const fs::path& path) {
@@ -126,21 +124,26 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
   bool allDone = true;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const fs::path path = SlotFilePath(folder, slot);
-    struct stat info {};
+    std::uintmax_t size = 0;
     {
       // Looking needs no write access: a read-only slot that holds a name is no failure.
       FileHandle file = OpenSlot(path);
-      if (!file.Valid() || ::fstat(file.Get(), &info) != 0) {
+      std::error_code sizeError;
+      if (file.Valid()) {
+        size = fs::file_size(path, sizeError);
+      }
+      if (!file.Valid() || sizeError) {
         allDone = false;
         continue;
       }
     }
-    if (info.st_size >= static_cast<off_t>(kSlotNameBytes)) {
+    if (size >= kSlotNameBytes) {
       continue;  // it holds a name, perhaps of a saved game: keep it
     }
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    // "r+b": written from the start over what is there, nothing cut off.
+    FileHandle file(OpenFile(path, "r+b"));
     if (!file.Valid() || !WriteAll(file.Get(), name.data(), name.size()) ||
-        ::fsync(file.Get()) != 0 || file.Close() != 0) {
+        !FlushToDisk(file.Get()) || file.Close() != 0) {
       allDone = false;
     }
   }
@@ -193,16 +196,19 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
   // The old bytes beyond the new record stay, as an in-place write would leave them.
   const fs::path path = SlotFilePath(folder, slot);
   std::vector<uint8_t> old;
-  mode_t mode = 0644;  // a new slot file; an old one passes its own on
+  // A new slot file is rw-r--r--; an old one passes its own on.
+  fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
   {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (file.Valid() && ::fstat(file.Get(), &info) == 0) {
-      mode = info.st_mode & 07777;
-    }
+    FileHandle file(OpenFile(path, "rb"));
     if (!file.Valid() && errno != ENOENT) {
       result.Message = failed + Quoted(path) + " can't be opened (" + ErrnoText(errno) + ").";
       return result;
+    }
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (file.Valid() && !statusError) {
+      permissions = status.permissions();
     }
     if (file.Valid() && !ReadPrefix(file.Get(), SIZE_MAX, old)) {
       result.Message = failed + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
@@ -215,32 +221,27 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
     bytes.insert(bytes.end(), old.begin() + static_cast<std::ptrdiff_t>(bytes.size()), old.end());
   }
 
-  std::string temporary = path.string() + ".XXXXXX";
-  FileHandle file(::mkstemp(temporary.data()));
+  fs::path temporary;
+  FileHandle file(CreateTemporaryFile(path, permissions, temporary));
   if (!file.Valid()) {
     result.Message =
         failed + "no file can be written in " + Quoted(folder) + " (" + ErrnoText(errno) + ").";
     return result;
   }
-  if (::fchmod(file.Get(), mode) != 0 || !WriteAll(file.Get(), bytes.data(), bytes.size()) ||
-      ::fsync(file.Get()) != 0 || file.Close() != 0) {
+  if (!WriteAll(file.Get(), bytes.data(), bytes.size()) || !FlushToDisk(file.Get()) ||
+      file.Close() != 0) {
     const int writeError = errno;
-    ::unlink(temporary.c_str());
+    file.Close();  // a file still open can't be removed everywhere
+    fs::remove(temporary, error);
     result.Message = failed + "writing to " + Quoted(folder) + " failed (" + ErrnoText(writeError) +
                      "). The slot keeps its old contents.";
     return result;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    result.Message = failed + Quoted(path) + " can't be replaced (" + ErrnoText(renameError) +
+  if (const std::error_code replaceError = ReplaceFile(temporary, path)) {
+    fs::remove(temporary, error);
+    result.Message = failed + Quoted(path) + " can't be replaced (" + replaceError.message() +
                      "). The slot keeps its old contents.";
     return result;
-  }
-  // Makes the rename itself durable; the new contents are already on disk either way.
-  FileHandle directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Valid()) {
-    ::fsync(directory.Get());
   }
   result.Ok = true;
   return result;

@@ -1,5 +1,6 @@
-// The X shape extension applied to an SDL window, for the splash's saucer outline.
-#include "platform/WindowShape.h"
+// The Linux desktop's window shape: the X shape extension applied to an SDL window, for the
+// splash's saucer outline. Other video drivers (Wayland) keep the window rectangular.
+#include "platform/System.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

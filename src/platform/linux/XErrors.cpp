@@ -1,5 +1,5 @@
 // The X errors the game outlives: SDL's wake-up message that arrives after its window closed.
-#include "platform/XErrors.h"
+#include "platform/linux/XErrors.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>

@@ -1,0 +1,50 @@
+// What differs between the systems the game runs on, behind one wall. Each platform's folder below
+// src/platform (linux/ for the Linux desktop; a folder per further platform) implements every
+// function here, and CMake compiles the one folder ZENTRIX_PLATFORM names. Shared code calls these
+// and never asks which system it runs on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Fonts.h"
+
+struct SDL_Window;
+
+namespace zentrix {
+
+// --- the video system and the loop's wait ----------------------------------------------------
+
+// Starts SDL's video, timer and event systems on a display the player can see, with whatever the
+// platform needs beside them. False when they did not start, and `failure` says why, in words for
+// the player.
+bool StartVideoDriver(std::string& failure);
+
+// Waits until an event arrives or `milliseconds` (more than 0) pass, whichever comes first,
+// without spinning.
+void WaitForEvent(int milliseconds);
+
+// --- where files live -----------------------------------------------------------------------
+
+// The folder of the running executable, symbolic links resolved; "./" when it can't be told.
+std::string ExecutableFolder();
+
+// The user's data folder for the game (created if needed), without a trailing separator; empty
+// when the system gives none.
+std::string UserDataFolder();
+
+// --- fonts ------------------------------------------------------------------------------------
+
+// What the system's fonts offer for `family` in the weight asked: the family picked (perhaps
+// another: font libraries substitute freely) and its file. Empty when nothing is offered.
+// "sans-serif" asks for any plain sans-serif face.
+FontMatch FindSystemFont(const std::string& family, bool bold);
+
+// --- own windows ------------------------------------------------------------------------------
+
+// Gives `window` the shape of `mask` (`width` x `height`, row by row, non-zero = inside). False
+// when the platform or this window can't be shaped; the window then stays rectangular.
+bool ShapeWindow(SDL_Window* window, int width, int height, const std::vector<uint8_t>& mask);
+
+}  // namespace zentrix
