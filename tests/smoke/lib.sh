@@ -204,6 +204,18 @@ expect_sprite() {  # name sheet frame_w frame_h x0 x1 y what
   local found
   found="$(find_sprite "$1" "$2" "$3" "$4" "$5" "$6" "$7")" || fail "$8 ($found)"
 }
+# Polls the screen, as screenshot `name`, until the sprite shows as find_sprite finds it: a ship
+# steered there is drawn by the next tick, which a pause pressed at once may never run.
+wait_sprite() {  # name sheet frame_w frame_h x0 x1 y what
+  local found=""
+  for _ in $(seq 20); do
+    expect_game_running "$8"
+    shot "$1"
+    found="$(find_sprite "$1" "$2" "$3" "$4" "$5" "$6" "$7")" && return 0
+    sleep 0.25
+  done
+  fail "$8 ($found)"
+}
 
 # Whether a row of the screen crosses from colour a to colour b sharply: across the design pixels
 # x0 to x1 of design row y, the screen pixels run a, a, ... then at most one pixel that is

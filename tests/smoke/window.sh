@@ -58,10 +58,10 @@ expect_pixel window-first "$(at_x 60)" "$(at_y 400)" 808080 "side panel in the w
 # Play in the window at one design pixel per window pixel.
 load_first_game "the game in its window"
 for x in 300 400 500 600; do xdotool mousemove "$(at_x "$x")" "$(at_y 300)"; sleep 0.05; done
+wait_sprite window-playing "$work/pictures/ship.png" 76 51 $((600 - 38)) $((600 - 38)) "$ship_y" \
+  "the ship under the pointer in the window"
 key p
 wait_still window-play "the game paused in its window"
-expect_sprite window-play "$work/pictures/ship.png" 76 51 $((600 - 38)) $((600 - 38)) "$ship_y" \
-  "the ship under the pointer in the window"
 # F11 during play: the paused game full screen, scaled; F11 again: the window at one to one,
 # showing exactly what it showed before.
 key F11
@@ -80,10 +80,10 @@ differ="$(pixels_differing window-play window-play-back 800x600+560+240)"
 # screen; the ship follows the pointer to x 300.
 key p
 for x in 500 400 300; do xdotool mousemove "$(at_x "$x")" "$(at_y 300)"; sleep 0.05; done
+wait_sprite window-playing-again "$work/pictures/ship.png" 76 51 $((300 - 38)) $((300 - 38)) \
+  "$ship_y" "the ship under the pointer in the window after F11"
 key p
 wait_still window-play-again "the game paused again in its window"
-expect_sprite window-play-again "$work/pictures/ship.png" 76 51 $((300 - 38)) $((300 - 38)) \
-  "$ship_y" "the ship under the pointer in the window after F11"
 # What play changed reached the screen in the right places: the window uncovered and painted
 # whole shows the same.
 expect_repainted_whole window-play-again 800x600+560+240 "the window after F11 during play"
