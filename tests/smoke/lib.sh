@@ -164,6 +164,22 @@ find_sprite() {  # name sheet frame_w frame_h x0 x1 y
       d = b[p] - b[q]; if (d < 0) d = -d; if (d > m) m = d
       return m
     }
+    # How many inner pixels of frame f show wrong with its corner at design x; with `first`, it
+    # stops at the first.
+    function wrong(f, x, first,   i, k, d, e, bad) {
+      bad = 0
+      for (i = 1; i <= nf[f]; i++) {
+        k = (ox + int((x + cpx[f, i] + 0.5) * pw / 800) - cx) "," (oy + int((y + cpy[f, i] + 0.5) * ph / 600) - cy)
+        if (!(k in sr)) d = 256
+        else {
+          d = sr[k] - cr[f, i]; if (d < 0) d = -d
+          e = sg[k] - cg[f, i]; if (e < 0) e = -e; if (e > d) d = e
+          e = sb[k] - cb[f, i]; if (e < 0) e = -e; if (e > d) d = e
+        }
+        if (d > slack[f, i]) { bad++; if (first) return bad }
+      }
+      return bad
+    }
     FNR == NR { r[$1 "," $2] = $3; g[$1 "," $2] = $4; b[$1 "," $2] = $5; if ($1 + 1 > sw) sw = $1 + 1; next }
     { sr[$1 "," $2] = $3; sg[$1 "," $2] = $4; sb[$1 "," $2] = $5 }
     END {
@@ -178,21 +194,19 @@ find_sprite() {  # name sheet frame_w frame_h x0 x1 y
           d = far((sx + 1) "," py, p); if (d > spread) spread = d
           d = far(sx "," (py - 1), p); if (d > spread) spread = d
           d = far(sx "," (py + 1), p); if (d > spread) spread = d
-          n++; cpx[n] = px; cpy[n] = py; cr[n] = r[p]; cg[n] = g[p]; cb[n] = b[p]
-          slack[n] = exact ? 0 : int(spread / 6) + 2
+          n++; cpx[f, n] = px; cpy[f, n] = py; cr[f, n] = r[p]; cg[f, n] = g[p]; cb[f, n] = b[p]
+          slack[f, n] = exact ? 0 : int(spread / 6) + 2
         }
+        nf[f] = n
         for (x = xa; x <= xb; x++) {
-          bad = 0
-          for (i = 1; i <= n; i++) {
-            k = (ox + int((x + cpx[i] + 0.5) * pw / 800) - cx) "," (oy + int((y + cpy[i] + 0.5) * ph / 600) - cy)
-            if (!(k in sr)) { bad++; continue }
-            d = sr[k] - cr[i]; if (d < 0) d = -d; if (d > slack[i]) { bad++; continue }
-            d = sg[k] - cg[i]; if (d < 0) d = -d; if (d > slack[i]) { bad++; continue }
-            d = sb[k] - cb[i]; if (d < 0) d = -d; if (d > slack[i]) bad++
-          }
-          if (n > 0 && bad == 0) { print f, x; exit 0 }
-          if (n > 0 && (best < 0 || bad < best)) { best = bad; bestf = f; bestx = x; bestn = n }
+          if (n > 0 && wrong(f, x, 1) == 0) { print f, x; exit 0 }
         }
+      }
+      # No match: the closest miss, counted in full, for the message.
+      for (f = 0; f < frames; f++) for (x = xa; x <= xb; x++) {
+        if (nf[f] == 0) continue
+        bad = wrong(f, x, 0)
+        if (best < 0 || bad < best) { best = bad; bestf = f; bestx = x; bestn = nf[f] }
       }
       printf "closest: frame %d at x %d, %d of %d inner pixels wrong\n", bestf, bestx, best, bestn
       exit 1

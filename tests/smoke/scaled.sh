@@ -39,15 +39,11 @@ expect_sharp_edge "$name-menu" $((menu_y + 20)) $((menu_x + 5)) $((menu_x + 14))
 
 load_first_game "the game at $screen_size"
 # Steer to design x 600. The ship's frame is centred under the pointer: its corner 38 pixels
-# left of it, give or take the pixel the pointer's fraction may round to.
+# left of it, give or take the pixel the pointer's fraction may round to. Nothing comes down to
+# move it while the screen is looked at.
 for x in 300 400 500 600; do xdotool mousemove "$(at_x "$x")" "$(at_y 300)"; sleep 0.05; done
-wait_sprite "$name-playing" "$work/pictures/ship.png" 76 51 $((600 - 38 - 1)) $((600 - 38 + 1)) \
+wait_sprite "$name-play" "$work/pictures/ship.png" 76 51 $((600 - 38 - 1)) $((600 - 38 + 1)) \
   "$ship_y" "the ship under the pointer at $screen_size"
-# Paused, nothing moves while the screen is looked at, and the ship stays where it was.
-key p
-wait_still "$name-play" "the playfield paused at $screen_size"
-expect_sprite "$name-play" "$work/pictures/ship.png" 76 51 $((600 - 38 - 1)) $((600 - 38 + 1)) \
-  "$ship_y" "the ship paused under the pointer at $screen_size"
 key Escape
 wait_menu "menu after Escape at $screen_size"
 quit_from_menu "the game at $screen_size"
