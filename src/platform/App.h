@@ -104,6 +104,8 @@ class App {
   void SetShiftState(int shift);
   // True when no input is waiting.
   bool InputQueueEmpty();
+  // The pointer's shape as last set on the play window.
+  Cursor PointerCursor() const;
 
   // A control is going away: drop every reference the loop keeps to it.
   void ForgetControl(const Control* control);

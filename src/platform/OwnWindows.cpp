@@ -21,6 +21,15 @@ Presentation::OwnWindow* Presentation::FindOwnWindow(const Form& form) {
   return nullptr;
 }
 
+double Presentation::OwnWindowScale() const {
+  // Headless, one design pixel per window pixel, whatever the display.
+  if (options_.headless)
+    return fit_.scale;
+  SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  SDL_GetDisplayBounds(0, &display);
+  return OwnWindowScaleFor(fit_.scale, display.w, display.h);
+}
+
 Rect Presentation::OwnWindowSize(const Form& form) const {
   const auto scaled = [&](int design) {
     return std::max(1, static_cast<int>(std::lround(design * OwnWindowScale())));
@@ -76,6 +85,17 @@ void Presentation::HideOwnWindow(const Form& form) {
     return;
   SDL_HideWindow(w->window);
   w->onScreen = false;
+}
+
+void Presentation::HideOwnWindowsBehindPlay() {
+  // The splash stays loaded under the play window until the first menu closes. In a window it
+  // would stay on the desktop behind it, a stray saucer wherever the window is moved, and after
+  // F11 the same: off the screen it goes, at once, whatever the mode.
+  for (OwnWindow& w : ownWindows_) {
+    if (w.onScreen && w.window != nullptr)
+      SDL_HideWindow(w.window);
+    w.onScreen = false;
+  }
 }
 
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {

@@ -170,6 +170,7 @@ void Presentation::ShowPlayWindow() {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
   }
+  HideOwnWindowsBehindPlay();
 }
 
 void Presentation::WindowResized() {

@@ -80,10 +80,12 @@ class Presentation {
   // The next present puts all of the screen up, whatever changed.
   void PresentAllNext() { allDue_ = true; }
   void SetCursor(Cursor cursor);
+  Cursor CursorShown() const { return currentCursor_; }
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
-  // Window pixels per design pixel of an own window: the play window's scale when it was made.
-  double OwnWindowScale() const { return fit_.scale; }
+  // Window pixels per design pixel of an own window: the play window's scale, kept to what fits
+  // the display.
+  double OwnWindowScale() const;
   // The size of a form's own window, its design size at OwnWindowScale.
   Rect OwnWindowSize(const Form& form) const;
   void CreateOwnWindow(const Form& form);
@@ -91,6 +93,8 @@ class Presentation {
   void DestroyOwnWindow(const Form& form);
   void ShowOwnWindow(const Form& form);
   void HideOwnWindow(const Form& form);
+  // The play window has come up: every own window goes off the screen (the forms stay loaded).
+  void HideOwnWindowsBehindPlay();
   // Gives the form's window the shape of `mask` (one byte per pixel of the window, as
   // OwnWindowSize gives it; non-zero = inside). False when the video driver can't shape
   // windows; the window then stays rectangular.

@@ -44,4 +44,9 @@ int LargestWholeScale(int width, int height) {
   return std::max(1, std::min(width / kDesignScreenWidth, height / kDesignScreenHeight));
 }
 
+double OwnWindowScaleFor(double screenScale, int displayWidth, int displayHeight) {
+  const double fits = FitScreen(displayWidth, displayHeight, 0).scale;
+  return std::min(screenScale, std::max(1.0, fits));
+}
+
 }  // namespace zentrix

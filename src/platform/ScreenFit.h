@@ -48,4 +48,11 @@ ScreenFit FitScreen(int windowWidth, int windowHeight, int askedScale);
 // first size of a window opened beside other programs.
 int LargestWholeScale(int width, int height);
 
+// The scale of a small window of its own (the splash) beside a design screen shown `screenScale`
+// times: the same, but never more than the scale that fits the whole design screen on a display
+// of `displayWidth` x `displayHeight` (or 1, on a display smaller than the design screen). A
+// screen asked for at 32 times shows a crop of itself; a splash 32 times its size would be a
+// window larger than any display, scaled in software.
+double OwnWindowScaleFor(double screenScale, int displayWidth, int displayHeight);
+
 }  // namespace zentrix

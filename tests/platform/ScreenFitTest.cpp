@@ -80,5 +80,30 @@ TEST(ScreenFitting, AWindowOpensAtTheLargestWholeMultipleThatFits) {
     EXPECT_EQ(LargestWholeScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
+// The splash is scaled with the screen, but never past the scale that fits the whole design
+// screen on the display: 32 times asked for is a crop of the screen, not a 4960 x 3136 splash.
+TEST(ScreenFitting, AnOwnWindowIsNeverScaledBeyondWhatFitsTheDisplay) {
+  const struct {
+    double screen;
+    int w, h;
+    double own;
+  } cases[] = {
+      {1.8, 1920, 1080, 1.8},  {32.0, 1920, 1080, 1.8}, {2.0, 1920, 1080, 1.8},
+      {2.0, 3840, 2160, 2.0},  {32.0, 3840, 2160, 3.6}, {1.0, 800, 600, 1.0},
+      {0.8, 640, 480, 0.8},    {1.0, 640, 480, 1.0},    {32.0, 640, 480, 1.0},
+      {32.0, 1600, 1200, 2.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << " times on " << c.w << "x" << c.h);
+    const double own = OwnWindowScaleFor(c.screen, c.w, c.h);
+    EXPECT_DOUBLE_EQ(own, c.own);
+    // The splash, 155 x 98 design pixels, fits the display whenever the design screen does.
+    if (c.w >= 800 && c.h >= 600) {
+      EXPECT_LE(155 * own, c.w);
+      EXPECT_LE(98 * own, c.h);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentrix

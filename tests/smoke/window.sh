@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in a window beside other programs: --window on a 1920 x 1080 screen opens it at the
-# largest whole multiple of the design that fits, the contents refit when the window is resized,
-# and F11 switches to full screen and back, in the menu and during play, from a window that shows
-# the design one to one and back to it.
+# largest whole multiple of the design that fits, with no splash left behind it; the contents
+# refit when the window is resized, and F11 switches to full screen and back, once per press
+# however long it is held, in the menu and during play, from a window that shows the design one
+# to one and back to it.
 # Usage: window.sh <game folder> <write_test_save> [screenshot folder]
 set -euo pipefail
 screen_size=1920x1080
@@ -54,6 +55,18 @@ wait_menu "menu in the window"
 shot window-first
 expect_pixel window-first 100 100 ffffff "the desktop beside the window"
 expect_pixel window-first "$(at_x 60)" "$(at_y 400)" 808080 "side panel in the window"
+
+# The splash went off the screen as the play window came up, though it stays loaded until the
+# first menu closes: no saucer is left on the desktop behind the window, even once it is moved.
+for id in $(xdotool search --onlyvisible --name '^Zentrix$'); do
+  [ "$id" = "$play_window" ] || fail "a second window is on the screen with the first menu: $(xdotool getwindowgeometry "$id" | tr -s ' \n' ' ')"
+done
+xdotool windowmove "$play_window" 0 0
+expect_geometry 0 0 800 600 "the window moved aside"
+shot window-moved
+expect_pixel window-moved 960 540 ffffff "the desktop where the splash was"
+xdotool windowmove "$play_window" 560 240
+expect_geometry 560 240 800 600 "the window moved back"
 
 # Play in the window at one design pixel per window pixel.
 load_first_game "the game in its window"
@@ -110,6 +123,20 @@ key F11
 expect_geometry 560 240 1200 700 "the window back after F11 twice"
 follow_window 560 240 1200 700
 wait_menu "menu back in the window"
+
+# F11 held down: the key repeats some 25 times a second after a first wait, and one press is one
+# switch all the same. Looked at all through the hold, the window stays full screen.
+xdotool keydown F11
+expect_geometry 0 0 1920 1080 "full screen as F11 goes down"
+for i in $(seq 15); do
+  sleep 0.1
+  [ "$(geometry)" = "0 0 1920 1080 " ] || { xdotool keyup F11; fail "F11 held switched again: the window is at and of '$(geometry)' after $i looks"; }
+done
+xdotool keyup F11
+sleep 0.3
+expect_geometry 0 0 1920 1080 "full screen after F11 was held and let go"
+key F11
+expect_geometry 560 240 1200 700 "the window back after the held F11"
 # The menu still answers where it is drawn: F11 never reached the game.
 quit_from_menu "the game in its window"
 echo "window: 1 passed, 0 failed"
