@@ -495,7 +495,7 @@ TEST_F(SlotDialogTest, BothDialogsLookAsLaidOut) {
     EXPECT_EQ(Save().GroovyLabel0.Caption(), "Save Game");
     EXPECT_EQ(Save().GroovyLabel1[1].Caption(), "save");
     EXPECT_EQ(ComposedAt(Save().GroovyLabel1[1], 12, 20), 0xC0FFFF) << "save lit";
-    check(Save(), (fs::temp_directory_path() / "zentrix_save_dialog.png").string());
+    check(Save(), test::KeptPicturePath("zentrix_save_dialog.png"));
   });
   H().Key(kKeyEscape);
   H().ClickOn(Menu().GroovyLabel1[MainMenu::kLoadGame]);
@@ -503,7 +503,7 @@ TEST_F(SlotDialogTest, BothDialogsLookAsLaidOut) {
   H().Then([&] {
     EXPECT_EQ(Load().GroovyLabel0.Caption(), "Load Game");
     EXPECT_EQ(Load().GroovyLabel1[1].Caption(), "Load");
-    check(Load(), (fs::temp_directory_path() / "zentrix_load_dialog.png").string());
+    check(Load(), test::KeptPicturePath("zentrix_load_dialog.png"));
   });
   RunFromMenu();
 }

@@ -1,5 +1,7 @@
 // The slot-file operations on real files in a throw-away folder.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -169,18 +171,59 @@ TEST(SlotFiles, SlotThatCantBeReplacedStaysAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 5);
 }
 
+// Saves as a user whom the folder's permissions bind. Root is not bound by them (and CI runs as
+// root), so there the save is made by a child process that has given up root for the
+// unprivileged "nobody"; the result comes back through a pipe.
+SaveResult WriteAsUnprivileged(const fs::path& folder, int slot, std::string_view name,
+                               int32_t kills, double oleNow, const GameState& state) {
+  if (::geteuid() != 0)
+    return WriteSaveRecord(folder, slot, name, kills, oleNow, state);
+  int ends[2];
+  if (::pipe(ends) != 0)
+    return {false, "no pipe to the unprivileged child"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    constexpr uid_t kNobody = 65534;
+    SaveResult result{false, "root could not be given up"};
+    if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+      result = ::access(folder.c_str(), W_OK) == 0
+                   ? SaveResult{false, "the folder is still writable as nobody"}
+                   : WriteSaveRecord(folder, slot, name, kills, oleNow, state);
+    }
+    const std::string reply = (result.Ok ? "1" : "0") + result.Message;
+    [[maybe_unused]] const ssize_t written = ::write(ends[1], reply.data(), reply.size());
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  std::string reply;
+  char buffer[256];
+  for (ssize_t got; child > 0 && (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    reply.append(buffer, static_cast<size_t>(got));
+  ::close(ends[0]);
+  int status = 0;
+  if (child > 0)
+    ::waitpid(child, &status, 0);
+  if (reply.empty())
+    return {false, "the unprivileged child said nothing"};
+  return {reply[0] == '1', reply.substr(1)};
+}
+
+// A folder the player may not write to: the save fails, says so, and the old save stays whole.
 TEST(SlotFiles, ReadOnlyFolderFailsAndKeepsTheOldSave) {
   TempFolder temp;
   ASSERT_TRUE(WriteSaveRecord(temp.Path(), 0, "Old", 1, 40000.0, *FirstWaveState()).Ok);
   const auto old = FileBytes(SlotFilePath(temp.Path(), 0));
-  fs::permissions(temp.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(temp.Path().c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "permissions don't bite for this user (root)";
-  }
-  const SaveResult result = WriteSaveRecord(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3));
+  fs::permissions(temp.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  const SaveResult result =
+      WriteAsUnprivileged(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3));
   EXPECT_FALSE(result.Ok);
   EXPECT_NE(result.Message.find("could not be saved"), std::string::npos) << result.Message;
   EXPECT_EQ(FileBytes(SlotFilePath(temp.Path(), 0)), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
 }
 
 // A slot its owner made read-only is not replaced behind its back, whoever saves: the save fails

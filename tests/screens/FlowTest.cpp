@@ -301,7 +301,7 @@ TEST_F(FlowTest, EscapeFromPlayAndBackKeepsThePause) {
 TEST_F(FlowTest, QuitEndsAtOnceWithTheSplashStillLoaded) {
   StartUp();
   ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kQuit]; });
-  h().Then([&] { ADD_FAILURE() << "the program went on after Quit"; });
+  h().Then([&] { ADD_FAILURE() << "the program went on after Quit"; }).ExpectEarlyEnd();
   h().Run();
   EXPECT_TRUE(app().Ending());
   EXPECT_TRUE(splash->Loaded());

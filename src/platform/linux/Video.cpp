@@ -23,10 +23,9 @@ bool StartVideoDriver(std::string& failure) {
         std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
-    TolerateLateWakeups();
+  TolerateLateWakeups();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0)
     return true;
-  }
   failure = SDL_GetError();
   if (!ownChoice)
     return false;
