@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Form.h"
+#include "platform/System.h"
 
 namespace zentrix {
 
@@ -166,6 +167,9 @@ void Presentation::ShowPlayWindow() {
   if (playShown_)
     return;
   playShown_ = true;
+  // All of it goes up at its first picture, over whatever was drawn in its place before.
+  allDue_ = true;
+  windowViewStale_ = true;
   if (!options_.headless) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
@@ -274,19 +278,19 @@ void Presentation::PresentComposedInWindow(SDL_Surface* target, const ScreenDama
       if (bar.w > 0 && bar.h > 0)
         SDL_FillRect(target, &bar, 0);
     }
-    SDL_UpdateWindowSurface(window_);
+    ShowWindowSurface(window_, nullptr, 0);
     return;
   }
   if (changed.Whole()) {
     const SDL_Rect all{place.x, place.y, place.w, place.h};
-    SDL_UpdateWindowSurfaceRects(window_, &all, 1);
+    ShowWindowSurface(window_, &all, 1);
     return;
   }
   updates_.clear();
   for (const Rect& r : changed.Rects())
     updates_.push_back({place.x + r.x, place.y + r.y, r.w, r.h});
   if (!updates_.empty())
-    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    ShowWindowSurface(window_, updates_.data(), static_cast<int>(updates_.size()));
 }
 
 void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDamage& changed) {
@@ -309,9 +313,9 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
     SDL_Rect place{fit_.place.x, fit_.place.y, fit_.place.w, fit_.place.h};
     SDL_BlitSurface(composedView_, nullptr, target, &place);
     if (allDue_)
-      SDL_UpdateWindowSurface(window_);
+      ShowWindowSurface(window_, nullptr, 0);
     else
-      SDL_UpdateWindowSurfaceRects(window_, &place, 1);  // SDL has clipped it to the window
+      ShowWindowSurface(window_, &place, 1);  // SDL has clipped it to the window
     return;
   }
   // One design pixel per window pixel here: each changed part goes up where it lies, row by
@@ -341,7 +345,7 @@ void Presentation::PresentThroughSurface(const Surface& composed, const ScreenDa
     updates_.push_back({to.x, to.y, to.w, to.h});
   }
   if (!updates_.empty())
-    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    ShowWindowSurface(window_, updates_.data(), static_cast<int>(updates_.size()));
 }
 
 void Presentation::PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed) {

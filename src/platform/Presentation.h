@@ -105,9 +105,17 @@ class Presentation {
     Rect size;
     bool onScreen = false;
     Surface scaled;  // the raster at the window's size, when that differs
+    // Where no window of its own can be had (a page's one canvas), the form is drawn in the play
+    // window's place until the play window shows, cut to its shape (`shape`, its size; empty:
+    // none) against black.
+    bool inPlayWindow = false;
+    bool painted = false;  // the window round it is black already
+    std::vector<uint8_t> shape;
+    Surface cut;
   };
 
   OwnWindow* FindOwnWindow(const Form& form);
+  void PresentOwnWindowInPlayWindow(OwnWindow& w, const Surface& shown);
   Rect UsableArea() const;
   void PlaceFullScreen();
   void PlaceWindowed();
