@@ -21,6 +21,15 @@ Presentation::OwnWindow* Presentation::FindOwnWindow(const Form& form) {
   return nullptr;
 }
 
+double Presentation::OwnWindowScale() const {
+  // Headless, one design pixel per window pixel, whatever the display.
+  if (options_.headless)
+    return fit_.scale;
+  SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  SDL_GetDisplayBounds(0, &display);
+  return OwnWindowScaleFor(fit_.scale, display.w, display.h);
+}
+
 Rect Presentation::OwnWindowSize(const Form& form) const {
   const auto scaled = [&](int design) {
     return std::max(1, static_cast<int>(std::lround(design * OwnWindowScale())));
@@ -34,8 +43,10 @@ void Presentation::CreateOwnWindow(const Form& form) {
   OwnWindow w;
   w.form = &form;
   w.size = OwnWindowSize(form);
-  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h)
+  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h) {
     w.scaled = Surface(w.size.w, w.size.h);
+    w.scaler.Fit(form.bounds.w, form.bounds.h, w.size.w, w.size.h);
+  }
   if (!OwnWindowsPossible()) {
     w.inPlayWindow = true;
     w.cut = Surface(w.size.w, w.size.h);
@@ -91,6 +102,17 @@ void Presentation::HideOwnWindow(const Form& form) {
     SDL_HideWindow(w->window);
 }
 
+void Presentation::HideOwnWindowsBehindPlay() {
+  // The splash stays loaded under the play window until the first menu closes. In a window it
+  // would stay on the desktop behind it, a stray saucer wherever the window is moved, and after
+  // F11 the same: off the screen it goes, at once, whatever the mode.
+  for (OwnWindow& w : ownWindows_) {
+    if (w.onScreen && w.window != nullptr)
+      SDL_HideWindow(w.window);
+    w.onScreen = false;
+  }
+}
+
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
   if (w == nullptr)
@@ -111,7 +133,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
   if (w->inPlayWindow) {
     const Surface* shown = &raster;
     if (w->scaled.Valid()) {
-      ScaleSharp(raster, w->scaled);
+      w->scaler.Scale(raster, {0, 0, w->size.w, w->size.h}, w->scaled, {0, 0});
       shown = &w->scaled;
     }
     PresentOwnWindowInPlayWindow(*w, *shown);
@@ -126,7 +148,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
     return;
   const Surface* shown = &raster;
   if (w->scaled.Valid()) {
-    ScaleSharp(raster, w->scaled);
+    w->scaler.Scale(raster, {0, 0, w->size.w, w->size.h}, w->scaled, {0, 0});
     shown = &w->scaled;
   }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -135,7 +157,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
   if (source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(w->window);
+    ShowWindowSurface(w->window, nullptr, 0);
   }
 }
 

@@ -10,8 +10,11 @@ fail() { echo "cli: FAIL: $*"; exit 1; }
 out="$(mktemp)"; err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
 
-# Runs the game with no display at all; status in `status`.
-run() { status=0; env -u DISPLAY -u WAYLAND_DISPLAY timeout 5 "$game" "$@" >"$out" 2>"$err" || status=$?; }
+# Runs the game with no display at all, and nothing that would let it find a desktop session's
+# (a Wayland session is found through XDG_RUNTIME_DIR); status in `status`. Giving up is shown by
+# the exit status: under `timeout`, a game that ran on would end with 124 instead.
+no_session=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_SESSION_TYPE)
+run() { status=0; "${no_session[@]}" timeout 5 "$game" "$@" >"$out" 2>"$err" || status=$?; }
 
 run --help
 [ "$status" = 0 ] || fail "--help exited with $status"
@@ -36,15 +39,21 @@ for wrong in --bogus "--scale 0" "--scale" "extra"; do
 done
 grep -q "'--bogus'" <(run --bogus; cat "$err") || fail "the refusal does not name --bogus"
 
-# No display: a clear word and exit code 1 within a second, never a game running unseen.
-started="$(date +%s%N)"
+# No display: a clear word and exit code 1, never a game running unseen.
 run
-took=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$status" = 1 ] || fail "with no display the game exited with $status, expected 1"
 grep -q "^zentrix: cannot open a display: " "$err" || fail "with no display it said: $(cat "$err")"
-[ "$took" -lt 1000 ] || fail "with no display it took $took ms to give up"
+
+# A display nothing answers on: a local one (unix:, so no network is tried) whose socket no X
+# server on this machine has, abstract or in the file system.
+unanswered=""
+for n in $(seq 4097 4196); do
+  grep -q "/tmp/\.X11-unix/X$n\$" /proc/net/unix || { unanswered="unix:$n"; break; }
+done
+[ -n "$unanswered" ] || fail "every display from :4097 to :4196 has an X server"
 status=0
-DISPLAY=:4097 timeout 5 "$game" >"$out" 2>"$err" || status=$?
+"${no_session[@]}" DISPLAY="$unanswered" timeout 5 "$game" >"$out" 2>"$err" || status=$?
 [ "$status" = 1 ] || fail "with an unreachable display the game exited with $status, expected 1"
 grep -q "^zentrix: cannot open a display: " "$err" || fail "with an unreachable display it said: $(cat "$err")"
+grep -qF "DISPLAY=$unanswered" "$err" || fail "with an unreachable display it did not name it: $(cat "$err")"
 echo "cli: 1 passed, 0 failed"

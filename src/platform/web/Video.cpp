@@ -61,6 +61,12 @@ void WaitForEvent(int milliseconds) {
   SleepUntilInput(milliseconds);
 }
 
+WindowSystem CurrentWindowSystem() {
+  // The canvas's pixels are SDL's surface in the program's memory, handed to the page by
+  // ShowWindowSurface; the page sizes the canvas to itself.
+  return {.ownFramebuffer = true, .placesWindows = false};
+}
+
 bool OwnWindowsPossible() {
   return false;
 }
