@@ -13,7 +13,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/ports/lib.sh
 . "$root/scripts/ports/lib.sh"
 build="${ZENTRIX_WEB_BUILD_DIR:-$root/build-web}"
-host="$build/host"
+# The native helpers' build: its own by default; a desktop build of this tree may be named
+# instead (ZENTRIX_HOST_BUILD_DIR=build), which saves building them twice.
+host="${ZENTRIX_HOST_BUILD_DIR:-$build/host}"
 
 # The desktop's packages build the native helpers; the page packs Debian's fonts.
 "$root/scripts/setup.sh"
@@ -23,7 +25,7 @@ prefix="$("$root/scripts/ports/build-libs.sh" web | tail -n1)"
 jobs="${ZENTRIX_JOBS:-$(nproc)}"
 
 # What runs on this machine at build and test time: the art generator and the helper.
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTRIX_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIX_WERROR=ON >/dev/null
 cmake --build "$host" -j "$jobs" --target zentrix_make_assets zentrix_web_helper
 
 # The page. emcmake sets no pkg-config path of its own: without one, pkg-config would find the
