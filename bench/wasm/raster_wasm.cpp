@@ -40,15 +40,15 @@ int main() {
         sink = sink + a[static_cast<size_t>(sink) % a.size()];
       },
       200);
-  const double blit = BestMicros([&] { Blit(frame, 0, 0, kW, kH, other, 0, 0, RasterOp::Copy); },
-                                 200);
+  const double blit =
+      BestMicros([&] { Blit(frame, 0, 0, kW, kH, other, 0, 0, RasterOp::Copy); }, 200);
   const double fill = BestMicros([&] { FillRect(frame, {0, 0, kW, kH}, 0x112233); }, 200);
   // A wave's worth of sprites: forty 76 x 50 masked draws and forty small XOR blits.
   const double sprites = BestMicros(
       [&] {
         for (int i = 0; i < 40; ++i) {
-          MaskedDraw(frame, (i * 37) % (kW - 76), (i * 53) % (kH - 50), 76, 50, sheet,
-                     76 * (i % 6), 0, 50);
+          MaskedDraw(frame, (i * 37) % (kW - 76), (i * 53) % (kH - 50), 76, 50, sheet, 76 * (i % 6),
+                     0, 50);
           Blit(frame, (i * 29) % (kW - 16), (i * 31) % (kH - 16), 16, 16, other, 0, 0,
                RasterOp::Xor);
         }
