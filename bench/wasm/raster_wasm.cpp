@@ -1,12 +1,14 @@
 // The raster's loops in WebAssembly, timed under node: whole-frame copies and fills, sprite-sized
-// masked draws and XOR blits, each as a ratio to one memcpy of the same pixels in the same run.
-// bench/wasm/simd.sh builds it with and without WebAssembly's 128-bit vectors and runs both.
+// masked draws and XOR blits, the design screen scaled sharply to a full-HD page, each as a ratio
+// to one memcpy of the same pixels in the same run. bench/wasm/simd.sh builds it with and without
+// WebAssembly's 128-bit vectors and runs both.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/Raster.h"
+#include "platform/SharpScaler.h"
 
 namespace {
 
@@ -54,9 +56,24 @@ int main() {
         }
       },
       200);
+  // The whole design screen scaled to a 1920 x 1080 page (1440 x 1080 of it): the page's
+  // biggest cost at full screen, the first picture and every one that changes all of it.
+  Surface screen(800, 600, 0x336699), page(1920, 1080, 0);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; x += 3)
+      screen.Row(y)[x] = static_cast<Pixel>(x * 7919 + y * 104729);
+  SharpScaler scaler;
+  scaler.Fit(800, 600, 1440, 1080);
+  const double scale = BestMicros(
+      [&] {
+        scaler.Scale(screen, {0, 0, 1440, 1080}, page, {240, 0});
+      },
+      20);
   std::printf("memcpy of a %d x %d frame: %.1f us\n", kW, kH, copy);
   std::printf("whole-frame copy blit: %.2f of it\n", blit / copy);
   std::printf("whole-frame fill: %.2f of it\n", fill / copy);
   std::printf("40 masked draws and 40 XOR blits: %.2f of it\n", sprites / copy);
+  std::printf("800 x 600 scaled sharply to 1440 x 1080: %.2f of it (%.0f us)\n", scale / copy,
+              scale);
   return 0;
 }

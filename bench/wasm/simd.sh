@@ -10,8 +10,9 @@ ports_web_env
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 for simd in "" -msimd128; do
-  em++ -std=c++20 -O3 $simd -I "$root/src" -I "$work" -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
-    "$root/bench/wasm/raster_wasm.cpp" "$root/src/platform/Raster.cpp" -o "$work/raster${simd}.js"
+  em++ -std=c++20 -O3 $simd -I "$root/src" -I "$work" -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 \
+    "$root/bench/wasm/raster_wasm.cpp" "$root/src/platform/Raster.cpp" \
+    "$root/src/platform/SharpScaler.cpp" "$root/src/platform/any_cpu/WidestKernels.cpp" -o "$work/raster${simd}.js"
   echo "--- ${simd:-no SIMD}"
   node "$work/raster${simd}.js"
 done

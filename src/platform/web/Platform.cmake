@@ -5,8 +5,9 @@
 set(ZENTRIX_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # WebAssembly's 128-bit vectors: the raster's loops, written on GCC's vector types, run on them
-# three to five times faster for the sprites (bench/wasm/simd.sh); every current browser has
-# them. For the libraries made so far and every one after.
+# about three times faster for the sprites, and the sharp scaling of the whole screen to a
+# full-HD page about a quarter faster (bench/wasm/simd.sh, under node); every current browser
+# has them. For the libraries made so far and every one after.
 get_property(made DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 foreach(target ${made})
   target_compile_options(${target} PRIVATE -msimd128)
