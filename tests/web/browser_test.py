@@ -119,6 +119,16 @@ class Page:
             time.sleep(0.05)
         raise Failure('waited %.0f s for %s' % (timeout, what))
 
+    def size(self):
+        return tuple(self.d.execute_script(
+            'return [Module.canvas.width, Module.canvas.height]'))
+
+    def resize(self, width, height):
+        self.d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+        self.wait('the canvas to be %d x %d' % (width, height),
+                  lambda: self.size() == (width, height))
+
     def canvas(self, x=0, y=0, w=WIDTH, h=HEIGHT):
         """The canvas's pixels in a rectangle, as bytes: red, green, blue, alpha."""
         data = self.d.execute_script('''
@@ -239,6 +249,7 @@ class Story:
         time.sleep(0.5)
         p.shot('menu-800x600')
         shown = p.canvas()
+        self.first_menu_shown = shown
         reference = os.path.join(self.work, 'menu.rgb')
         plain = os.path.join(self.work, 'menu-plain.rgb')
         subprocess.run([self.helper, 'menu', reference, os.path.join(p.shots, 'desktop-menu.png')],
@@ -519,6 +530,55 @@ class Story:
         p.wait_menu('the first menu of the new game')
         return 'Quit left a page that says so; Play again brought the first menu'
 
+    def scaled_pages(self):
+        p = self.page
+        # Twice the design screen: a whole multiple, so every design pixel is a 2 x 2 block of
+        # exactly its colour, the same picture as the first menu's one to one.
+        p.resize(2 * WIDTH, 2 * HEIGHT)
+        time.sleep(0.5)
+        big = p.canvas(0, 0, 2 * WIDTH, 2 * HEIGHT)
+        first = self.first_menu_shown
+        wrong = []
+        for y in range(HEIGHT):
+            for x in range(WIDTH):
+                want = first[4 * (y * WIDTH + x):4 * (y * WIDTH + x) + 3]
+                for dy in (0, 1):
+                    row = (2 * y + dy) * 2 * WIDTH
+                    for dx in (0, 1):
+                        i = 4 * (row + 2 * x + dx)
+                        if big[i:i + 3] != want:
+                            wrong.append((2 * x + dx, 2 * y + dy))
+        check(not wrong, '%d pixels of the doubled menu are not their design pixel\'s, the '
+              'first: %s' % (len(wrong), wrong[:5]))
+        # A full-HD page: 1.8 times, 1440 x 1080 centred between black bars, sharp.
+        p.resize(1920, 1080)
+        time.sleep(0.5)
+        p.shot('menu-1920x1080')
+        scale, left = 1.8, (1920 - 1440) // 2
+
+        def at(x, y):
+            return int(left + x * scale), int(y * scale)
+
+        check(p.pixel(100, 540) == (0, 0, 0) and p.pixel(1820, 540) == (0, 0, 0),
+              'the bars beside the screen are not black')
+        # The menu's title band, well inside: the design colour itself, not a blend.
+        check(p.pixel(*at(MENU[0] + 14, MENU[1] + 20)) == PALE_GREEN,
+              'the scaled menu\'s title is %s' % hexcolour(p.pixel(*at(MENU[0] + 14, MENU[1] + 20))))
+        # The pointer maps through the scaling: New game clicked where it shows starts a game.
+        p.click(*at(MENU[0] + 46, MENU[1] + 87))
+        p.wait('the menu to go after New game at 1.8 times', lambda: p.pixel(
+            *at(MENU[0] + 46, MENU[1] + 87)) not in BUTTON_FILLS)
+        ticks = p.status()['ticks']
+        p.wait('play at 1.8 times', lambda: p.status()['ticks'] > ticks + 20)
+        p.move(*at(600, 420))
+        time.sleep(0.5)
+        p.shot('play-1920x1080')
+        p.key(Keys.ESCAPE)
+        p.wait('the menu at 1.8 times', lambda: p.pixel(
+            *at(MENU[0] + 14, MENU[1] + 20)) == PALE_GREEN)
+        return ('twice the size: every design pixel an exact 2 x 2 block; 1920 x 1080: black '
+                'bars, the menu\'s colours kept, New game clicked through the scaling')
+
 
 def main():
     if len(sys.argv) < 3:
@@ -545,6 +605,7 @@ def main():
         ('slot 2 saved, the page reloaded, loaded, its bytes the desktop\'s',
          story.save_reload_load),
         ('Quit and play again', story.quit_and_play_again),
+        ('the page scaled: twice exact, full HD sharp, the pointer mapped', story.scaled_pages),
     ]
     passed = failed = 0
     try:
