@@ -6,16 +6,17 @@
 # Installs what is missing (Debian packages), builds SDL2, its add-ons and FreeType for the
 # browser into a prefix cached outside the tree (scripts/ports/build-libs.sh: reused while their
 # versions and options stay the same), builds the art generator and the browser test's helper
-# natively (build-web/host/), then the game with Emscripten (build-web/), whose site/ folder is
-# the whole page: index.html, the .js, .wasm and .data, an icon and the licences.
+# natively in the desktop build (build/), then the game with Emscripten (build-web/), whose
+# site/ folder is the whole page: index.html, the .js, .wasm and .data, an icon and the licences.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=scripts/ports/lib.sh
 . "$root/scripts/ports/lib.sh"
 build="${ZENTRIX_WEB_BUILD_DIR:-$root/build-web}"
-# The native helpers' build: its own by default; a desktop build of this tree may be named
-# instead (ZENTRIX_HOST_BUILD_DIR=build), which saves building them twice.
-host="${ZENTRIX_HOST_BUILD_DIR:-$build/host}"
+# The native helpers come from the desktop build of this tree, configured as scripts/build.sh
+# configures it (scripts/test.sh has built most of it already); ZENTRIX_HOST_BUILD_DIR names
+# another.
+host="${ZENTRIX_HOST_BUILD_DIR:-${ZENTRIX_BUILD_DIR:-$root/build}}"
 
 # The desktop's packages build the native helpers; the page packs Debian's fonts.
 "$root/scripts/setup.sh"
