@@ -124,18 +124,21 @@ def main():
         def steer(t):
             page.move(100 + int(t * 300) % 500, 300)
 
-        playing = browser_cpu(page.d, seconds, steer)
+        # The first wave's one alien is gone after about four seconds, and its Debrief stops
+        # the ticks: play is measured for three, and the desktop game below for as long.
+        played = min(seconds, 3.0)
+        playing = browser_cpu(page.d, played, steer)
         after = page.status()
-        ticks = (after['ticks'] - status['ticks']) / seconds
-        pictures = (after['pictures'] - status['pictures']) / seconds
-        print('while playing: %.1f ticks and %.1f pictures a second, the browser %.1f %% of a '
-              'core' % (ticks, pictures, playing))
+        ticks = (after['ticks'] - status['ticks']) / played
+        pictures = (after['pictures'] - status['pictures']) / played
+        print('while playing (%g s): %.1f ticks and %.1f pictures a second, the browser %.1f %% '
+              'of a core' % (played, ticks, pictures, playing))
     finally:
         page.d.quit()
         server.shutdown()
 
     if os.path.exists(os.path.join(game, 'zentrix')):
-        out = subprocess.run([os.path.join(root, 'bench', 'real_game.sh'), game, str(int(seconds)),
+        out = subprocess.run([os.path.join(root, 'bench', 'real_game.sh'), game, str(int(played)),
                               '800x600'], capture_output=True, text=True)
         rows = [line for line in out.stdout.splitlines() if line.startswith('| 800x600')]
         if rows:
