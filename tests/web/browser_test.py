@@ -576,8 +576,27 @@ class Story:
         p.key(Keys.ESCAPE)
         p.wait('the menu at 1.8 times', lambda: p.pixel(
             *at(MENU[0] + 14, MENU[1] + 20)) == PALE_GREEN)
+
+        def wait_at(x, y, colours, what):
+            p.wait(what, lambda: p.pixel(*at(x, y)) in colours)
+
+        # The game saved in slot 2 before the reload, loaded at this size, then its shop.
+        p.click(*at(MENU[0] + 46, MENU[1] + 133))
+        wait_at(DIALOG[0] + 20, DIALOG[1] + 20, (PALE_GREEN,), 'the load dialog at 1.8 times')
+        p.click(*at(DIALOG[0] + 24 + 83, DIALOG[1] + 80 + 8 + 24 + 12))
+        time.sleep(0.3)
+        p.shot('load-1920x1080')
+        p.click(*at(DIALOG[0] + 232 + 14, DIALOG[1] + 220))
+        wait_at(DEBRIEF[0] + 200 + 50, DEBRIEF[1] + 32 + 20, BUTTON_FILLS,
+                'the debrief of slot 2 at 1.8 times')
+        p.click(*at(DEBRIEF[0] + 200 + 50, DEBRIEF[1] + 80 + 20))
+        wait_at(SHOP[0] + 200 + 50, SHOP[1] + 240 + 20, BUTTON_FILLS, 'the shop at 1.8 times')
+        p.click(*at(SHOP[0] + 24 + 16, SHOP[1] + 48 + 32 * NUKE_ITEM + 16))
+        time.sleep(0.3)
+        p.shot('shop-1920x1080')
         return ('twice the size: every design pixel an exact 2 x 2 block; 1920 x 1080: black '
-                'bars, the menu\'s colours kept, New game clicked through the scaling')
+                'bars, the menu\'s colours kept, New game, slot 2\'s load and the shop clicked '
+                'through the scaling')
 
 
 def main():
