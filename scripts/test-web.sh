@@ -8,4 +8,5 @@ build="${ZENTRIX_WEB_BUILD_DIR:-$root/build-web}"
 read -ra runners <<<"$(ports_runner_packages web)"
 ports_need "${runners[@]}"
 "$root/scripts/build-web.sh"
-ctest --test-dir "$build" --output-on-failure
+# Verbose: the test's own lines, one a case and "N passed, N failed" last, are the report.
+ctest --test-dir "$build" --output-on-failure -V
