@@ -88,11 +88,8 @@ void App::Run() {
 
 void App::End() {
   ending_ = true;
-  if (options_.exitProcessOnEnd) {
-    std::fflush(nullptr);
-    SDL_Quit();
-    std::_Exit(0);
-  }
+  if (options_.exitProcessOnEnd)
+    LeaveProgram();
 }
 
 void App::RunUntil(const std::function<bool()>& done) {
@@ -100,18 +97,24 @@ void App::RunUntil(const std::function<bool()>& done) {
     const bool handled = PumpEvents(done);
     if (ending_ || done())
       break;
-    FireTimers();
+    // Out of sight (a page in a background tab) the game stands still: no tick and no picture
+    // until it is seen again, and then it goes on from the same tick.
+    const bool held = HeldOutOfSight();
+    // Off the screen there is no one to show a picture to; tests compose when they look.
+    const bool canPresent = !held && dirty_ && presentation_->OnScreen();
+    // The first picture (the splash) goes up before any timer runs: it is on the screen while
+    // the start-up it announces runs in its timer's first tick.
+    if (canPresent && lastPresent_ == kNeverPresented)
+      Present();
+    if (!held)
+      FireTimers();
     if (ending_ || done())
       break;
-    // Off the screen there is no one to show a picture to; tests compose when they look. On it,
-    // at most one picture per timer period: the mouse moves faster than anything is drawn, and
-    // each picture costs the whole scaled screen when the window is scaled.
-    if (dirty_ && presentation_->OnScreen() && NowMicros() >= NextPresentMicros()) {
-      Redraw();
-      lastPresent_ = NowMicros();
-    }
-    if (!handled && !TimerCanFire())
-      Idle();
+    // At most one picture per timer period: the mouse moves faster than anything is drawn.
+    if (!held && dirty_ && presentation_->OnScreen() && NowMicros() >= NextPresentMicros())
+      Present();
+    if (!handled && (held || !TimerCanFire()))
+      Idle(held);
   }
 }
 
@@ -145,7 +148,8 @@ bool App::TimerCanFire() const {
 void App::FireTimers() {
   auto clock = [this] { return NowMicros(); };
   for (size_t i = 0; i < timers_.size() && !ending_; ++i) {
-    timers_[i]->FireIfDue(NowMicros(), clock);
+    if (timers_[i]->FireIfDue(NowMicros(), clock))
+      NoteTimerFired();
   }
 }
 
@@ -153,19 +157,31 @@ int64_t App::NextPresentMicros() const {
   return lastPresent_ + Timer::kMinimumPeriodMicros;
 }
 
-void App::Idle() {
+void App::Present() {
+  Redraw();
+  // The pictures keep to a grid one timer period apart, as the ticks they show do: a picture a
+  // little late must not make the next one later, or every few ticks one would wait behind the
+  // tick after it and never be shown. After a pause the grid starts again from now.
+  const int64_t now = NowMicros();
+  const int64_t period = Timer::kMinimumPeriodMicros;
+  lastPresent_ = now - lastPresent_ < 2 * period ? lastPresent_ + period : now;
+}
+
+void App::Idle(bool held) {
   // Input posted while the timers ran is handled before any waiting.
   if (!InputQueueEmpty())
     return;
   const int64_t now = NowMicros();
   int64_t wake = now + kLongestIdleMicros;
-  for (const Timer* t : timers_) {
-    if (t->Enabled() && !t->Running())
-      wake = std::min(wake, t->DueMicros());
+  if (!held) {
+    for (const Timer* t : timers_) {
+      if (t->Enabled() && !t->Running())
+        wake = std::min(wake, t->DueMicros());
+    }
+    wake = std::min(wake, router_->ToolTipDueMicros());
+    if (dirty_ && presentation_->OnScreen())
+      wake = std::min(wake, NextPresentMicros());
   }
-  wake = std::min(wake, router_->ToolTipDueMicros());
-  if (dirty_ && presentation_->OnScreen())
-    wake = std::min(wake, NextPresentMicros());
   if (!clock_->Idle(wake)) {
     End();
     return;

@@ -137,9 +137,12 @@ class App {
   void Dispatch(const SDL_Event& event);
   void FireTimers();
   bool TimerCanFire() const;
-  void Idle();
+  // Waits for the next thing due; `held`: for input alone, the timers held out of sight.
+  void Idle(bool held);
   // When the next picture may go up.
   int64_t NextPresentMicros() const;
+  // Redraws and puts the picture up, keeping the pictures' grid.
+  void Present();
   void UpdateActive();
   Form* InputForm() const;
   InputTarget Target() const;
@@ -148,7 +151,8 @@ class App {
   bool ending_ = false;
   bool dirty_ = true;  // something may want painting or presenting
   bool fullRedraw_ = false;
-  int64_t lastPresent_ = INT64_MIN / 2;
+  static constexpr int64_t kNeverPresented = INT64_MIN / 2;
+  int64_t lastPresent_ = kNeverPresented;  // the grid time of the last picture
   const TileRegion* lastComposed_ = nullptr;
 
   std::shared_ptr<Clock> clock_;

@@ -43,6 +43,16 @@ void Presentation::CreateOwnWindow(const Form& form) {
   OwnWindow w;
   w.form = &form;
   w.size = OwnWindowSize(form);
+  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h) {
+    w.scaled = Surface(w.size.w, w.size.h);
+    w.scaler.Fit(form.bounds.w, form.bounds.h, w.size.w, w.size.h);
+  }
+  if (!OwnWindowsPossible()) {
+    w.inPlayWindow = true;
+    w.cut = Surface(w.size.w, w.size.h);
+    ownWindows_.push_back(std::move(w));
+    return;
+  }
   SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
   SDL_GetDisplayBounds(0, &display);
   const int x = display.x + (display.w - w.size.w) / 2;
@@ -53,10 +63,6 @@ void Presentation::CreateOwnWindow(const Form& form) {
   // the form gives it later lands on the window that stays.
   if (w.window != nullptr)
     SDL_GetWindowSurface(w.window);
-  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h) {
-    w.scaled = Surface(w.size.w, w.size.h);
-    w.scaler.Fit(form.bounds.w, form.bounds.h, w.size.w, w.size.h);
-  }
   ownWindows_.push_back(std::move(w));
 }
 
@@ -75,7 +81,13 @@ void Presentation::DestroyOwnWindow(const Form& form) {
 
 void Presentation::ShowOwnWindow(const Form& form) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || w->window == nullptr || options_.headless)
+  if (w == nullptr || options_.headless)
+    return;
+  if (w->inPlayWindow) {
+    w->onScreen = true;
+    return;
+  }
+  if (w->window == nullptr)
     return;
   SDL_ShowWindow(w->window);
   w->onScreen = true;
@@ -83,10 +95,11 @@ void Presentation::ShowOwnWindow(const Form& form) {
 
 void Presentation::HideOwnWindow(const Form& form) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || w->window == nullptr)
+  if (w == nullptr)
     return;
-  SDL_HideWindow(w->window);
   w->onScreen = false;
+  if (w->window != nullptr)
+    SDL_HideWindow(w->window);
 }
 
 void Presentation::HideOwnWindowsBehindPlay() {
@@ -102,12 +115,31 @@ void Presentation::HideOwnWindowsBehindPlay() {
 
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
-  return w != nullptr && ShapeWindow(w->window, w->size.w, w->size.h, mask);
+  if (w == nullptr)
+    return false;
+  if (w->inPlayWindow) {
+    if (mask.size() != static_cast<size_t>(w->size.w) * w->size.h)
+      return false;
+    w->shape = mask;
+    return true;
+  }
+  return ShapeWindow(w->window, w->size.w, w->size.h, mask);
 }
 
 void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
   OwnWindow* w = FindOwnWindow(form);
-  if (w == nullptr || w->window == nullptr || !w->onScreen)
+  if (w == nullptr || !w->onScreen)
+    return;
+  if (w->inPlayWindow) {
+    const Surface* shown = &raster;
+    if (w->scaled.Valid()) {
+      w->scaler.Scale(raster, {0, 0, w->size.w, w->size.h}, w->scaled, {0, 0});
+      shown = &w->scaled;
+    }
+    PresentOwnWindowInPlayWindow(*w, *shown);
+    return;
+  }
+  if (w->window == nullptr)
     return;
   // Drawn through the window's own surface: a renderer would recreate the window and lose its
   // shape.
@@ -125,8 +157,42 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
   if (source != nullptr) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(w->window);
+    ShowWindowSurface(w->window, nullptr, 0);
   }
+}
+
+void Presentation::PresentOwnWindowInPlayWindow(OwnWindow& w, const Surface& shown) {
+  // Once the play window shows it covers the form, as the play window covers a splash window.
+  if (playShown_)
+    return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr)
+    return;
+  // Outside the shape lies the black that surrounds the form.
+  for (int y = 0; y < w.size.h; ++y) {
+    const Pixel* from = shown.Row(y);
+    Pixel* to = w.cut.Row(y);
+    const uint8_t* inside = w.shape.empty() ? nullptr : &w.shape[static_cast<size_t>(y) * w.size.w];
+    for (int x = 0; x < w.size.w; ++x)
+      to[x] = inside == nullptr || inside[x] != 0 ? from[x] : 0;
+  }
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      w.cut.Data(), w.cut.Width(), w.cut.Height(), 32, w.cut.Stride() * 4, SDL_PIXELFORMAT_RGB888);
+  if (source == nullptr)
+    return;
+  // Centred on the game's screen, which is centred in the window.
+  SDL_Rect place{fit_.place.x + (fit_.place.w - w.size.w) / 2,
+                 fit_.place.y + (fit_.place.h - w.size.h) / 2, w.size.w, w.size.h};
+  if (!w.painted) {
+    SDL_FillRect(target, nullptr, 0);
+    SDL_BlitSurface(source, nullptr, target, &place);
+    ShowWindowSurface(window_, nullptr, 0);
+    w.painted = true;
+  } else {
+    SDL_BlitSurface(source, nullptr, target, &place);
+    ShowWindowSurface(window_, &place, 1);
+  }
+  SDL_FreeSurface(source);
 }
 
 }  // namespace zentrix

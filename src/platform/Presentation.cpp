@@ -125,6 +125,9 @@ void Presentation::ShowPlayWindow() {
   if (playShown_)
     return;
   playShown_ = true;
+  // All of it goes up at its first picture, over whatever was drawn in its place before.
+  allDue_ = true;
+  surfaceFresh_ = true;
   if (!options_.headless) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
@@ -306,7 +309,7 @@ void Presentation::PresentPlayWindow(const Surface& composed, const ScreenDamage
     }
   }
   if (!updates_.empty())
-    SDL_UpdateWindowSurfaceRects(window_, updates_.data(), static_cast<int>(updates_.size()));
+    ShowWindowSurface(window_, updates_.data(), static_cast<int>(updates_.size()));
   allDue_ = false;
 }
 

@@ -117,6 +117,13 @@ class Presentation {
     bool onScreen = false;
     Surface scaled;  // the raster at the window's size, when that differs
     SharpScaler scaler;
+    // Where no window of its own can be had (a page's one canvas), the form is drawn in the play
+    // window's place until the play window shows, cut to its shape (`shape`, its size; empty:
+    // none) against black.
+    bool inPlayWindow = false;
+    bool painted = false;  // the window round it is black already
+    std::vector<uint8_t> shape;
+    Surface cut;
   };
 
   // SDL's events as it queues them, before the loop sees them: a resize remakes the window's
@@ -125,6 +132,7 @@ class Presentation {
   OwnWindow* FindOwnWindow(const Form& form);
   // The usable area of display `display` (its bounds when it reports none).
   static Rect UsableArea(int display);
+  void PresentOwnWindowInPlayWindow(OwnWindow& w, const Surface& shown);
   void PlaceFullScreen();
   void PlaceWindowed();
   // Fits the design screen to the window's size now.

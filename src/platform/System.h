@@ -10,6 +10,7 @@
 
 #include "platform/Fonts.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace zentrix {
@@ -58,5 +59,32 @@ FontMatch FindSystemFont(const std::string& family, bool bold);
 // Gives `window` the shape of `mask` (`width` x `height`, row by row, non-zero = inside). False
 // when the platform or this window can't be shaped; the window then stays rectangular.
 bool ShapeWindow(SDL_Window* window, int width, int height, const std::vector<uint8_t>& mask);
+
+// Whether a form may have a window of its own beside the play window (the splash). A page has
+// one canvas: there the form is drawn in the play window's place until the play window shows.
+bool OwnWindowsPossible();
+
+// --- the picture, the saves, the end ----------------------------------------------------------
+
+// Puts the parts `rects` (`count` of them; all of it when null) of `window`'s surface, as
+// SDL_GetWindowSurface gives it, on the screen.
+void ShowWindowSurface(SDL_Window* window, const SDL_Rect* rects, int count);
+
+// The save folder's files were written. Where they live in memory (a page), they are put in
+// lasting storage before this returns, so a dialog that wrote them closes only once they last.
+// False when they could not be, and `failure` says why, in words for the player.
+bool SavesWritten(std::string& failure);
+
+// Whether the game is out of the player's sight in a way that holds its timers and pictures: a
+// page in a background tab, whose timers the browser slows to a crawl. The loop goes on from the
+// same tick once it is seen again. A desktop window never is: covered, its game keeps time.
+bool HeldOutOfSight();
+
+// A timer fired: the page counts them for its figures.
+void NoteTimerFired();
+
+// Leaves the program at once, the video and sound closed: the process ends, or the page says
+// that the game has ended.
+[[noreturn]] void LeaveProgram();
 
 }  // namespace zentrix

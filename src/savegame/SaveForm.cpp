@@ -6,6 +6,7 @@
 #include "game/GameHost.h"
 #include "game/GameState.h"
 #include "game/SideCounters.h"
+#include "platform/System.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/codec/OleDate.h"
 
@@ -23,6 +24,12 @@ void SaveForm::GroovyLabel1_Click(int index) {
       // its slot and name, so another slot (or the same, once the cause is mended) can be tried.
       ShowMessage("The game was not saved.\n\n" + result.Message);
       return;
+    }
+    std::string failure;
+    if (!SavesWritten(failure)) {
+      // Written, but only for as long as the program runs (a page whose browser would not keep
+      // it): the player hears so before trusting it to the next visit.
+      ShowMessage("The game is saved only until the page closes.\n\n" + failure);
     }
   }
   Hide();

@@ -8,6 +8,7 @@
 #include "game/GameHost.h"
 #include "game/Rules.h"
 #include "platform/DateTime.h"
+#include "platform/System.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/codec/OleDate.h"
 #include "widgets/PropertyBag.h"
@@ -147,6 +148,8 @@ void SlotDialog::OnActivate() {
     // first run). Nothing else changes: no slot is chosen, and a save goes to the slot chosen
     // last.
     CreateSaveSlots(SaveFolder(), FileLabel[0].caption);
+    std::string failure;
+    SavesWritten(failure);  // placeholders: made again at the next showing if they do not last
   }
   Invalidate();
 }

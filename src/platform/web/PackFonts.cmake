@@ -1,0 +1,46 @@
+# Makes the page's fonts (cmake -P, from Install.cmake): each cut down to the game's characters
+# and renamed (subset_fonts.py), kept only when the desktop helper finds it draws every text of
+# the game pixel for pixel as the original does; otherwise the original goes into the page.
+# FONTS holds "source|new family|name in the page" entries; OUT gets the fonts and fonts.txt,
+# which says which of them were cut.
+foreach(var OUT FONTS SCRIPT PYTHON)
+  if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
+    message(FATAL_ERROR "PackFonts.cmake: ${var} is not given")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/cut)
+set(report "")
+foreach(entry ${FONTS})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 source)
+  list(GET parts 1 family)
+  list(GET parts 2 name)
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "PackFonts.cmake: the font ${source} is missing (Debian's fonts-play, fonts-liberation2)")
+  endif()
+  get_filename_component(file ${source} NAME)
+  set(chosen ${source})
+  set(how "original")
+  if(HELPER)
+    execute_process(COMMAND ${PYTHON} ${SCRIPT} ${OUT}/cut "${source}=${family}"
+                    RESULT_VARIABLE cut OUTPUT_QUIET)
+    if(cut EQUAL 0)
+      execute_process(COMMAND ${HELPER} fonts ${source} ${OUT}/cut/${file}
+                      RESULT_VARIABLE same OUTPUT_VARIABLE said ERROR_VARIABLE said)
+      if(same EQUAL 0)
+        set(chosen ${OUT}/cut/${file})
+        set(how "cut to Windows-1252 and renamed ${family}")
+      else()
+        message(STATUS "${file} cut down draws otherwise: the original goes in (${said})")
+      endif()
+    else()
+      message(STATUS "${file} could not be cut (python3-fonttools): the original goes in")
+    endif()
+  endif()
+  file(COPY_FILE ${chosen} ${OUT}/${name})
+  string(APPEND report "${name}: ${file}, ${how}\n")
+endforeach()
+file(REMOVE_RECURSE ${OUT}/cut)
+file(WRITE ${OUT}/fonts.txt "${report}")
