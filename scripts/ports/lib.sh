@@ -1,0 +1,110 @@
+# Shared by the port scripts: the cache's place, installing missing Debian packages, cache keys.
+# Sourced, not run; the scripts that source it set -euo pipefail themselves.
+# shellcheck shell=bash disable=SC2034
+
+ports_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# Everything fetched or built for the ports lives outside the tree, so a fresh clone or a
+# `git clean` never throws away twenty minutes of library builds.
+ports_cache="${ZENTRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentrix}"
+
+ports_log() { printf '%s: %s\n' "$(basename "$0")" "$*" >&2; }
+ports_die() {
+  ports_log "$*"
+  exit 1
+}
+
+ports_sudo() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the named Debian packages that are not installed yet (none of them is needed by the
+# desktop build, so scripts/setup.sh leaves them out).
+ports_need() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+  ports_log "installing ${missing[*]}"
+  # dpkg's lock may be held by another build on the machine: wait for it rather than fail.
+  ports_sudo apt-get update -qq -o DPkg::Lock::Timeout=600
+  DEBIAN_FRONTEND=noninteractive ports_sudo apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"
+}
+
+# The first 16 hex digits of the SHA-256 of standard input: short enough for a folder name,
+# long enough that two different inputs never meet in practice.
+ports_hash() { sha256sum | cut -c1-16; }
+
+# Moves a finished build from its temporary folder to its final name. Both live in the same
+# parent, so the rename is atomic: a half-built folder is never found under the final name.
+# If another run finished first, its result is kept and ours dropped.
+ports_publish() {
+  local tmp="$1" final="$2"
+  if ! mv -T "$tmp" "$final" 2>/dev/null; then
+    [ -d "$final" ] || ports_die "could not move $tmp to $final"
+    rm -rf "$tmp"
+  fi
+}
+
+# The Debian packages each target's compilers come from: installed when missing, and their
+# versions are part of every cache key, so an upgraded compiler rebuilds the libraries.
+ports_toolchain_packages() {
+  case "$1" in
+    web) echo emscripten binaryen clang-14 lld-14 llvm-14 nodejs node-acorn ;;
+    windows)
+      echo gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
+        binutils-mingw-w64-x86-64 mingw-w64-tools
+      ;;
+    arm64) echo gcc-aarch64-linux-gnu g++-aarch64-linux-gnu ;;
+    *) ports_die "unknown target: $1 (web, windows or arm64)" ;;
+  esac
+}
+
+# What runs the target's programs here: not part of any key, since it changes no build.
+ports_runner_packages() {
+  case "$1" in
+    web) echo nodejs chromium chromium-driver python3-selenium ;;
+    windows) echo wine wine64 ;;
+    arm64) echo qemu-user ;;
+    *) ports_die "unknown target: $1 (web, windows or arm64)" ;;
+  esac
+}
+
+ports_package_versions() {
+  local p
+  for p in "$@"; do printf '%s %s\n' "$p" "$(dpkg-query -W -f='${Version}' "$p")"; done
+}
+
+# Emscripten with a cache of our own. Debian's cache is prebuilt and frozen; ours starts as a
+# copy of it (so nothing is rebuilt at first) but may grow when a build asks for a variant
+# Debian did not prebuild. Its folder is named by the emscripten version, so an upgrade seeds a
+# fresh one.
+ports_web_env() {
+  local version dir tmp
+  version="$(dpkg-query -W -f='${Version}' emscripten)"
+  dir="$ports_cache/emscripten/$version"
+  if [ ! -f "$dir/config" ]; then
+    ports_log "seeding emscripten's cache from /usr/share/emscripten/cache"
+    mkdir -p "$ports_cache/emscripten"
+    tmp="$(mktemp -d "$ports_cache/emscripten/.seed.XXXXXX")"
+    cp -a /usr/share/emscripten/cache "$tmp/cache"
+    sed -e '/^FROZEN_CACHE/d' -e '/^CACHE *=/d' /usr/share/emscripten/.emscripten >"$tmp/config"
+    printf "\nCACHE = '%s'\nFROZEN_CACHE = False\n" "$dir/cache" >>"$tmp/config"
+    ports_publish "$tmp" "$dir"
+  fi
+  export EM_CONFIG="$dir/config"
+  # emcc's optimiser needs acorn; a node that is not Debian's own does not look where Debian
+  # puts it.
+  export NODE_PATH=/usr/share/nodejs
+}
+
+# Wine quietly, without the .NET and browser installers a new prefix offers, and without its menu
+# builder writing desktop entries for what a test installs into the build machine's own menus.
+ports_wine_env() {
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEARCH=win64
+}
