@@ -1,6 +1,5 @@
 // The slot-file operations on real files in a throw-away folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -169,8 +168,10 @@ TEST(SlotFiles, ReadOnlyFolderFailsAndKeepsTheOldSave) {
   ASSERT_TRUE(WriteSaveRecord(temp.Path(), 0, "Old", 1, 40000.0, *FirstWaveState()).Ok);
   const auto old = FileBytes(SlotFilePath(temp.Path(), 0));
   fs::permissions(temp.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(temp.Path().c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "permissions don't bite for this user (root)";
+  // Tried, as the game finds it out: root writes anywhere, and on Windows a read-only folder
+  // still takes new files.
+  if (std::ofstream(temp.Path() / "probe")) {
+    GTEST_SKIP() << "a read-only folder takes new files for this user on this system";
   }
   const SaveResult result = WriteSaveRecord(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3));
   EXPECT_FALSE(result.Ok);
