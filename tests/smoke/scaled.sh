@@ -10,8 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 copy_game "$1"
 name="scaled-$screen_size"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" &
-game_pid=$!
+start_game
 wait_menu "menu at $screen_size"
 shot "$name-menu"
 # Black bars beside (or above and below) the design screen, and the screen's own pixels at scale.

@@ -9,8 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 copy_game "$1"
 [ "$place_w" = 800 ] && [ "$place_x" = 0 ] || fail "an 800 x 600 screen should hold the design one to one"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" &
-game_pid=$!
+start_game
 
 # The menu over the play window: light green "New game" button, green border of the backdrop.
 wait_menu "menu"
@@ -48,8 +47,8 @@ shot save
 expect_pixel save $((dlg_x + 24 + 3)) $((dlg_y + 80 + 3)) 008000 "save dialog's slot frame"
 click_at $((dlg_x + 232 + 14)) $((dlg_y + 200 + 20))
 sleep 0.5
-[ -s "$work/Savegame/Game1.sav" ] || fail "the save did not write Game1.sav"
-[ "$(stat -c %s "$work/Savegame/Game1.sav")" -ge 292 ] || fail "Game1.sav is shorter than a record"
+[ -s "$game_dir/Savegame/Game1.sav" ] || fail "the save did not write Game1.sav"
+[ "$(stat -c %s "$game_dir/Savegame/Game1.sav")" -ge 292 ] || fail "Game1.sav is shorter than a record"
 
 # load game: the load dialog, then Load; the menu and the dialog go and play runs.
 wait_menu "menu after saving"

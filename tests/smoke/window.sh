@@ -9,8 +9,7 @@ shots="${2:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 copy_game "$1"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" --window &
-game_pid=$!
+start_game --window
 
 # The play window: of the windows named "Zentrix", the one the size of a screen (the splash's
 # is small).
