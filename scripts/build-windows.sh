@@ -43,7 +43,10 @@ cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
   -DZENTRIX_BENCH=OFF >/dev/null
 cmake --build "$host" --target zentrix_make_assets -j "$jobs"
 
+# -O2, as the Linux build: at CMake's -O3 for Release, GCC 12 warns of a false overlap inside
+# libstdc++'s string code (-Wrestrict, GCC bug 105651), which warnings as errors would stop on.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" \
   "-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
   "-DCMAKE_PREFIX_PATH=$prefix" "-DZENTRIX_ASSET_TOOL=$host/tools/zentrix_make_assets" \
   "-DZENTRIX_LIBRARY_SOURCES=$sources" -DZENTRIX_WERROR=ON "-DBUILD_TESTING=$([ "$tests" = 1 ] && echo ON || echo OFF)" \
