@@ -1,5 +1,5 @@
-// Windows' video: SDL's own Windows driver, and the loop's wait on SDL's event wait with the
-// system timer at its finest resolution.
+// Windows' video: SDL's own Windows driver, and the loop's wait on the thread's message queue with
+// the system timer at its finest resolution.
 #include <SDL.h>
 #include <windows.h>
 
@@ -19,11 +19,23 @@ bool StartVideoDriver(std::string& failure) {
     failure = SDL_GetError();
     return false;
   }
+  // The loop's waits end at the system timer's resolution, 15.6 ms unless a program asks for
+  // finer: 1 ms, so a tick due in 15.625 ms comes then and not a whole timer tick later. Windows
+  // gives the old resolution back when the program ends.
+  timeBeginPeriod(1);
   return true;
 }
 
 void WaitForEvent(int milliseconds) {
-  SDL_WaitEventTimeout(nullptr, milliseconds);
+  // Not SDL_WaitEventTimeout: on Windows it waits for a window-system timer (SetTimer), which
+  // Windows rounds up to its coarse timer tick, so a wait for the next tick 15 ms away often
+  // ends a whole tick later. A kernel wait on the thread's message queue ends on time at the
+  // timer resolution set above, or as soon as input arrives.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE)
+    return;
+  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
+                              MWMO_INPUTAVAILABLE);
 }
 
 }  // namespace zentrix
