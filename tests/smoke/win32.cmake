@@ -20,7 +20,8 @@ add_test(NAME command_line
 # What a player downloads: the zip unpacked and played, and the installer run silently into a
 # Windows of its own, played and uninstalled.
 add_test(NAME portable_zip
-         COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/zip.sh ${ZENTRIX_ZIP} ${ZENTRIX_SHOTS})
+         COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/zip.sh ${ZENTRIX_ZIP} ${PROJECT_VERSION}
+                 ${ZENTRIX_SHOTS})
 add_test(NAME installer_silent
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/installer.sh ${wine_runner} ${ZENTRIX_INSTALLER}
                  ${ZENTRIX_SHOTS})

@@ -2,10 +2,11 @@
 # The portable zip as a player gets it: everything the game needs in one folder (the program, its
 # pictures, cues and fonts, the licences and a read-me), unpacked into a folder the player can
 # write and played from there: its saved games land in Savegame beside the program.
-# Usage: zip.sh <zip> [screenshot folder]   (run through tests/smoke/wine.sh)
+# Usage: zip.sh <zip> <version> [screenshot folder]   (run through tests/smoke/wine.sh)
 set -euo pipefail
 zip="$1"
-shots="${2:-}"
+version_expected="$2"
+shots="${3:-}"
 screen_size=800x600
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 [ -f "$zip" ] || fail "no zip at $zip"
@@ -35,6 +36,19 @@ case "$description" in
   *) fail "zentrix.exe is not a 64-bit Windows program for the desktop: $description" ;;
 esac
 x86_64-w64-mingw32-objdump -h "$game_dir/zentrix.exe" | grep -q '\.debug' && fail "zentrix.exe is not stripped"
+# Its resources: the icon Explorer shows (several sizes, one group), the version its properties
+# list, and the manifest: sharp at every monitor's scale, UTF-8 as its code page, no elevation.
+resources="$(wrestool -l "$game_dir/zentrix.exe")"
+[ "$(grep -c -- '--type=3 ' <<<"$resources")" -ge 6 ] || fail "zentrix.exe lacks its icon's sizes: $resources"
+grep -q -- '--type=14 ' <<<"$resources" || fail "zentrix.exe has no icon group"
+version="$(wrestool -x --raw -t 16 "$game_dir/zentrix.exe" | tr -d '\0')"
+for field in "FileVersion$version_expected" "ProductVersion$version_expected" "ProductNameZentrix"; do
+  grep -qa "$field" <<<"$version" || fail "zentrix.exe's version information lacks $field"
+done
+manifest="$(wrestool -x --raw -t 24 "$game_dir/zentrix.exe")"
+for setting in '>PerMonitorV2' '<activeCodePage[^>]*>UTF-8<' 'level="asInvoker"'; do
+  grep -q "$setting" <<<"$manifest" || fail "zentrix.exe's manifest lacks $setting"
+done
 grep -q $'\r$' "$game_dir/README.txt" || fail "README.txt has no Windows line ends"
 
 start_game

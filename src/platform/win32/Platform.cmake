@@ -79,15 +79,16 @@ function(zentrix_platform_executable target)
   target_link_options(${target} PRIVATE -mwindows)
   set(icon ${CMAKE_BINARY_DIR}/packaging/zentrix.ico)
   set(icon_pngs)
-  foreach(size 16 24 32 48 64 128 256)
+  foreach(size 16 24 32 48 64 128)
     list(APPEND icon_pngs ${ZENTRIX_ICON_DIR}/${size}x${size}.png)
   endforeach()
+  set(large_png ${ZENTRIX_ICON_DIR}/256x256.png)
   find_program(ZENTRIX_ICOTOOL icotool REQUIRED)
   # The largest picture is stored as PNG inside the icon, the rest as bitmaps, as Windows' own
   # icons are.
   add_custom_command(OUTPUT ${icon}
-                     COMMAND ${ZENTRIX_ICOTOOL} -c -o ${icon} ${icon_pngs}
-                     DEPENDS zentrix_assets ${icon_pngs} VERBATIM)
+                     COMMAND ${ZENTRIX_ICOTOOL} -c -o ${icon} ${icon_pngs} --raw=${large_png}
+                     DEPENDS zentrix_assets ${icon_pngs} ${large_png} VERBATIM)
   set(ZENTRIX_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/zentrix.manifest.in
                  ${CMAKE_BINARY_DIR}/packaging/zentrix.manifest @ONLY)
