@@ -117,7 +117,9 @@ std::FILE* CreateTemporaryFile(const std::filesystem::path& target,
 bool FlushToDisk(std::FILE* file) {
   if (std::fflush(file) != 0)
     return false;
-  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+  // The C library hands a file's Windows handle out as an integer; it is a handle all the same.
+  const auto handle = reinterpret_cast<HANDLE>(  // NOLINT(performance-no-int-to-ptr)
+      ::_get_osfhandle(::_fileno(file)));
   if (handle == INVALID_HANDLE_VALUE) {
     errno = EBADF;
     return false;
