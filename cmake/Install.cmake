@@ -90,11 +90,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZENTRIX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zentrix-game/zentrix")
-# The libraries come from dpkg-shlibdeps; the fonts are looked up by name at run time, with
-# DejaVu as the last stand-in for both faces.
+# The libraries come from dpkg-shlibdeps. The fonts are looked up by name at run time, and the
+# game's look is made and tested with Play Bold for the display font and Liberation Sans for
+# the plain one: their packages come with the game, as Debian does it, rather than copies of the
+# fonts. The stand-ins after them (League Spartan, DejaVu) are for copies run elsewhere.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-play, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-play, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

@@ -2,9 +2,14 @@
 # Builds the Debian package from a fresh configure in a build folder of its own, with Debian's
 # hardening flags, and prints the package's path on the last line of standard output.
 # Usage: scripts/package.sh [build folder]    (default: build-deb beside the sources)
+# It first installs what is missing through scripts/setup.sh, unless ZENTRIX_NO_SETUP=1 says the
+# caller has seen to that (the package's test does: nothing is installed in the middle of a
+# test run).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" >&2
+if [ "${ZENTRIX_NO_SETUP:-}" != 1 ]; then
+  "$root/scripts/setup.sh" >&2
+fi
 build="$(realpath -m "${1:-$root/build-deb}")"
 cd "$root"
 

@@ -8,7 +8,7 @@ packages=(
   libfontconfig-dev libcairo2-dev libx11-dev libxext-dev
   fonts-play fonts-league-spartan fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils weston
   clang libclang-rt-14-dev
   libxml2-dev groff-base man-db appstream desktop-file-utils dpkg-dev lintian file
 )

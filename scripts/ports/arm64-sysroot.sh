@@ -20,6 +20,9 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=scripts/ports/lib.sh
 . "$here/lib.sh"
 
+# The braces make bash read the whole script before running any of it: a long build goes on as
+# it started even if this file is edited meanwhile.
+{
 refresh=0
 case "${1:-}" in
   --refresh) refresh=1 ;;
@@ -36,6 +39,7 @@ read -ra runner_packages <<<"$(ports_runner_packages arm64)"
 ports_need apt dpkg debian-archive-keyring "${toolchain_packages[@]}" "${runner_packages[@]}"
 
 apt_dir="$ports_cache/apt-arm64"
+ports_lock "$apt_dir.lock"
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/preferences.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" \
   "$apt_dir/debs"
 : >>"$apt_dir/status"
@@ -88,6 +92,7 @@ key="$( {
 } | ports_hash)"
 sysroot_root="$ports_cache/sysroot"
 sysroot="$sysroot_root/arm64-$key"
+[ -d "$sysroot" ] || ports_lock "$sysroot_root/.arm64-$key.lock"
 if [ -d "$sysroot" ]; then
   echo "$sysroot"
   exit 0
@@ -104,7 +109,6 @@ if ((${#missing[@]})); then
   (cd "$apt_dir/debs" && apt-get download -qq "${missing[@]}")
 fi
 
-mkdir -p "$sysroot_root"
 tmp="$(mktemp -d "$sysroot_root/.arm64-$key.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
 ports_log "unpacking $(wc -l <<<"$debs") packages"
@@ -127,3 +131,5 @@ ports_publish "$tmp" "$sysroot"
 trap - EXIT
 du -sh "$sysroot" >&2
 echo "$sysroot"
+exit
+}

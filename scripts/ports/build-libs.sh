@@ -17,6 +17,9 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=scripts/ports/lib.sh
 . "$here/lib.sh"
 
+# The braces make bash read the whole script before running any of it: a long build goes on as
+# it started even if this file is edited meanwhile.
+{
 target="${1:-}"
 case "$target" in
   web | windows) ;;
@@ -84,13 +87,15 @@ key_inputs() {
 key="$(key_inputs | ports_hash)"
 prefix_root="$ports_cache/prefix"
 prefix="$prefix_root/$target-$key"
+if [ ! -d "$prefix" ]; then
+  ports_lock "$prefix_root/.$target-$key.lock"
+fi
 if [ -d "$prefix" ]; then
   echo "$prefix"
   exit 0
 fi
 
 # --- The build ----------------------------------------------------------------------------
-mkdir -p "$prefix_root"
 tmp="$(mktemp -d "$prefix_root/.build-$target-$key.XXXXXX")"
 trap 'rm -rf "$tmp"' EXIT
 # Configured for the final prefix and installed under a staging folder: the paths written into
@@ -127,11 +132,13 @@ done
 sed -i 's/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
   "$stage/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
-# The add-ons' static builds install no .pc file. Ours name each archive by its path, so that
-# emcc does not take -lSDL2_mixer for its own (downloading) port, and list every library the
-# archive needs, so a plain `pkg-config --libs` links a static program.
+# The add-ons' static builds install no .pc file. Ours require what each archive needs, so a plain
+# `pkg-config --libs` links a static program. For the browser the archive is named by its path,
+# so that emcc does not take -lSDL2_mixer for its own port (which it would download); GNU ld wants
+# -l, since CMake puts a bare path given by pkg-config before the program's own objects.
 write_pc() {
-  local name="$1" description="$2" requires="$3" header="$4" version
+  local name="$1" description="$2" requires="$3" header="$4" version libs="-L\${libdir} -l$1"
+  [ "$target" != web ] || libs="\${libdir}/lib$name.a"
   version="$(sed -n 's/^#define SDL_[A-Z]*_\(MAJOR_VERSION\|MINOR_VERSION\|PATCHLEVEL\) *\([0-9]*\).*/\2/p' \
     "$stage/include/SDL2/$header" | paste -sd.)"
   [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || ports_die "no version found in $header"
@@ -144,7 +151,7 @@ Name: $name
 Description: $description (static, built by scripts/ports/build-libs.sh)
 Version: $version
 Requires: $requires
-Libs: \${libdir}/lib$name.a
+Libs: $libs
 Cflags: -I\${includedir}/SDL2
 PC
 }
@@ -178,3 +185,5 @@ rm -rf "$tmp"
 trap - EXIT
 cat "$prefix/share/zentrix-ports/logs/times.txt" >&2
 echo "$prefix"
+exit
+}

@@ -41,6 +41,11 @@ if ((!refresh)) && sources_complete; then
 fi
 
 ports_need apt dpkg-dev xz-utils debian-archive-keyring
+ports_lock "$ports_cache/.sources.lock"
+if ((!refresh)) && sources_complete; then
+  echo "$src_dir"
+  exit 0
+fi
 
 mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" \
   "$apt_dir/downloads" "$src_dir"

@@ -96,6 +96,9 @@ ports_web_env() {
     ports_publish "$tmp" "$dir"
   fi
   export EM_CONFIG="$dir/config"
+  # Debian's emcc runs whatever python3 comes first in PATH unless told; a python3 of another
+  # make (pyenv and the like) lacks nothing today but is not what emscripten was packaged for.
+  export EMSDK_PYTHON=/usr/bin/python3
   # emcc's optimiser needs acorn; a node that is not Debian's own does not look where Debian
   # puts it.
   export NODE_PATH=/usr/share/nodejs
@@ -107,4 +110,17 @@ ports_wine_env() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEARCH=win64
+}
+
+# Holds a lock named after what is being made, for as long as the calling script runs: a second
+# build of the same prefix on the machine (another checkout sharing the cache) waits for the first
+# and then finds its result, instead of doing the same work beside it.
+ports_lock() {
+  local lock="$1"
+  mkdir -p "$(dirname "$lock")"
+  exec {ports_lock_fd}>"$lock"
+  if ! flock -n "$ports_lock_fd"; then
+    ports_log "waiting for another run that is making the same thing ($lock)"
+    flock "$ports_lock_fd"
+  fi
 }

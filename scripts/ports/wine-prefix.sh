@@ -26,12 +26,12 @@ key="$( {
 } | ports_hash)"
 wine_root="$ports_cache/wine"
 prefix="$wine_root/wine-${version//[^A-Za-z0-9.+-]/_}-$key"
+[ -f "$prefix/system.reg" ] || ports_lock "$wine_root/.$(basename "$prefix").lock"
 if [ -f "$prefix/system.reg" ]; then
   echo "$prefix"
   exit 0
 fi
 
-mkdir -p "$wine_root"
 tmp="$(mktemp -d "$wine_root/.prefix.XXXXXX")"
 trap 'WINEPREFIX="$tmp" wineserver -k 2>/dev/null || true; rm -rf "$tmp"' EXIT
 ports_log "making a Wine prefix (wine64 $version)"

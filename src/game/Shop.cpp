@@ -1,6 +1,8 @@
 // The shop's arithmetic: what each item costs, what is out of reach, and what buying one does.
 #include "game/Shop.h"
 
+#include <algorithm>
+
 #include "game/GameState.h"
 #include "game/SideCounters.h"
 
@@ -63,7 +65,12 @@ int32_t ItemLevel(int item) {
 int32_t ItemPrice(int item) {
   switch (item) {
     case kShieldGenerator:
-      return Game.Shields >= 3 ? kDearShield : (Game.Shields + 1) * kShieldStep;
+      // Never below a first charge's price. With the ship exploding or lost, Shields is -1 to
+      // -7 or lower, and (Shields + 1) x 15000 would be a price of nothing or less: every
+      // purchase would add power and a charge until a lost game was bought back.
+      if (Game.Shields >= 3)
+        return kDearShield;
+      return std::max((Game.Shields + 1) * kShieldStep, kShieldStep);
     case kNuke:
       return kNukePrice;
     default:

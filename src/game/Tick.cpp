@@ -167,7 +167,10 @@ void UpdateAliens(DrawList& draws) {
   for (int i = 1; i <= count; ++i) {
     AlienRecord& alien = Game.Aliens[i];
     if (alien.State >= 0) {
-      if (Game.AlienFrame > kLastAlienFrame) {
+      // Outside 0 to 11 the frame starts again, whichever side it left by: in a wave that never
+      // ends (a loaded save whose WaveKills disagrees with its counted aliens) the 16-bit count
+      // wraps to -32768, and a negative frame would draw nothing for 32,768 ticks.
+      if (Game.AlienFrame > kLastAlienFrame || Game.AlienFrame < 0) {
         Game.AlienFrame = 0;
       }
       // WaveKills is read afresh for every alien: one counted earlier in this same tick already

@@ -16,6 +16,13 @@ namespace zentrix {
 // programs the game would start. Null with errno set when it can't be opened.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
+// OpenFile for a plain file only, and never waiting: what stands at `path` is looked at before it
+// is opened and again once it is open, and anything else is refused: a named pipe (opening and
+// reading one waits for a writer), a folder, a device (which may read for ever, or act on being
+// opened). `mode` is "rb", "r+b" or "ab". Null with `notAFile` set when something other than a
+// file stands there; null with errno set when the file can't be opened.
+std::FILE* OpenPlainFile(const std::filesystem::path& path, const char* mode, bool& notAFile);
+
 // Makes a new file of a name no file has yet, in the folder of `target` and named after it, open
 // for binary writing, with `permissions` (where the system keeps such bits). Its name goes to
 // `made`. Null with errno set when none can be made.

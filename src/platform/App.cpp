@@ -227,10 +227,14 @@ void App::Dispatch(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN: {
-      // F11 is the window's, in play and in every dialog; the game never hears it.
+      // F11 is the window's, in play and in every dialog; the game never hears it. One press is
+      // one switch: the key's repeats while it is held would flip the window 20 or 30 times a
+      // second.
       if (e.key.keysym.sym == SDLK_F11) {
-        presentation_->ToggleFullScreen();
-        dirty_ = true;
+        if (e.key.repeat == 0) {
+          presentation_->ToggleFullScreen();
+          dirty_ = true;
+        }
         break;
       }
       const int code = KeyCodeOfSymbol(e.key.keysym.sym);
@@ -244,6 +248,10 @@ void App::Dispatch(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+Cursor App::PointerCursor() const {
+  return presentation_->CursorShown();
 }
 
 // --- forms ------------------------------------------------------------------------------
@@ -290,6 +298,10 @@ void App::HideForm(Form& form) {
     compositor_->Invalidate(FormRect(form));
   dirty_ = true;
   UpdateActive();
+  // The pointer now rests on whatever lay beneath: its shape and hover follow at once, as when a
+  // form is shown, not at the next move (the playfield's cross, a side icon's tooltip).
+  router_->Rehover(Target(), NowMicros());
+  presentation_->SetCursor(router_->PointerCursor());
 }
 
 Form* App::TopForm() const {

@@ -11,6 +11,7 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Raster.h"
+#include "platform/TileRegion.h"
 #include "platform/Timer.h"
 
 union SDL_Event;
@@ -91,6 +92,11 @@ class App {
   // The whole window painted afresh, invalidated or not: what Composed() must equal after a
   // Redraw. For tests.
   Surface ComposeFresh();
+  // The play window's pixels the last redraw put up, bars included (for tests and benchmarks).
+  long long PresentedPixels() const;
+  // The parts of the screen the last redraw composed; none before the first (for the
+  // benchmarks).
+  const TileRegion* LastComposedParts() const { return lastComposed_; }
   // Every redraw paints and presents everything (true), not only what changed (false, the
   // game's way). The pictures are the same either way; tests compare the two.
   void SetFullRedraw(bool full) { fullRedraw_ = full; }
@@ -104,6 +110,8 @@ class App {
   void SetShiftState(int shift);
   // True when no input is waiting.
   bool InputQueueEmpty();
+  // The pointer's shape as last set on the play window.
+  Cursor PointerCursor() const;
 
   // A control is going away: drop every reference the loop keeps to it.
   void ForgetControl(const Control* control);
@@ -141,6 +149,7 @@ class App {
   bool dirty_ = true;  // something may want painting or presenting
   bool fullRedraw_ = false;
   int64_t lastPresent_ = INT64_MIN / 2;
+  const TileRegion* lastComposed_ = nullptr;
 
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;

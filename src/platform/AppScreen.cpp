@@ -43,6 +43,7 @@ void App::Redraw() {
   const ScreenDamage& changed = compositor_->Compose(
       stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   dirty_ = false;
+  lastComposed_ = &changed;
   presentation_->PresentPlayWindow(compositor_->Screen(), changed);
   compositor_->ForEachRepaintedOwnWindow([this](const Form& form, const Surface& raster) {
     presentation_->PresentOwnWindow(form, raster);
@@ -54,6 +55,10 @@ Surface App::ComposeFresh() {
   compositor_->ComposeAll(
       fresh, stack_, [this](const Form& form) { return FormRect(form); }, router_->ShownToolTip());
   return fresh;
+}
+
+long long App::PresentedPixels() const {
+  return presentation_->LastPresentedPixels();
 }
 
 const Surface& App::Composed() const {

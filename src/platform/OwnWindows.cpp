@@ -21,6 +21,15 @@ Presentation::OwnWindow* Presentation::FindOwnWindow(const Form& form) {
   return nullptr;
 }
 
+double Presentation::OwnWindowScale() const {
+  // Headless, one design pixel per window pixel, whatever the display.
+  if (options_.headless)
+    return fit_.scale;
+  SDL_Rect display{0, 0, kDesignScreenWidth, kDesignScreenHeight};
+  SDL_GetDisplayBounds(0, &display);
+  return OwnWindowScaleFor(fit_.scale, display.w, display.h);
+}
+
 Rect Presentation::OwnWindowSize(const Form& form) const {
   const auto scaled = [&](int design) {
     return std::max(1, static_cast<int>(std::lround(design * OwnWindowScale())));
@@ -44,8 +53,10 @@ void Presentation::CreateOwnWindow(const Form& form) {
   // the form gives it later lands on the window that stays.
   if (w.window != nullptr)
     SDL_GetWindowSurface(w.window);
-  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h)
+  if (w.size.w != form.bounds.w || w.size.h != form.bounds.h) {
     w.scaled = Surface(w.size.w, w.size.h);
+    w.scaler.Fit(form.bounds.w, form.bounds.h, w.size.w, w.size.h);
+  }
   ownWindows_.push_back(std::move(w));
 }
 
@@ -78,6 +89,17 @@ void Presentation::HideOwnWindow(const Form& form) {
   w->onScreen = false;
 }
 
+void Presentation::HideOwnWindowsBehindPlay() {
+  // The splash stays loaded under the play window until the first menu closes. In a window it
+  // would stay on the desktop behind it, a stray saucer wherever the window is moved, and after
+  // F11 the same: off the screen it goes, at once, whatever the mode.
+  for (OwnWindow& w : ownWindows_) {
+    if (w.onScreen && w.window != nullptr)
+      SDL_HideWindow(w.window);
+    w.onScreen = false;
+  }
+}
+
 bool Presentation::ShapeOwnWindow(const Form& form, const std::vector<uint8_t>& mask) {
   OwnWindow* w = FindOwnWindow(form);
   return w != nullptr && ShapeWindow(w->window, w->size.w, w->size.h, mask);
@@ -94,7 +116,7 @@ void Presentation::PresentOwnWindow(const Form& form, const Surface& raster) {
     return;
   const Surface* shown = &raster;
   if (w->scaled.Valid()) {
-    ScaleSharp(raster, w->scaled);
+    w->scaler.Scale(raster, {0, 0, w->size.w, w->size.h}, w->scaled, {0, 0});
     shown = &w->scaled;
   }
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -12,13 +12,14 @@
 #include "platform/Geometry.h"
 #include "platform/Raster.h"
 #include "platform/ScreenFit.h"
+#include "platform/SharpScaler.h"
+#include "platform/WindowPicture.h"
 
 struct SDL_Cursor;
 struct SDL_Rect;
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
 
 namespace zentrix {
 
@@ -37,7 +38,7 @@ struct PresentationOptions {
 class Presentation {
  public:
   // Opens the play window, hidden until ShowPlayWindow: over the display's usable area, or as a
-  // window of the largest whole multiple of the design screen that fits it.
+  // window of the whole multiple of the design screen asked for, or of the largest that fits.
   explicit Presentation(const PresentationOptions& options);
   ~Presentation();
   Presentation(const Presentation&) = delete;
@@ -70,20 +71,28 @@ class Presentation {
   // Where the design screen is best composed: a view of the play window's own pixels where the
   // screen lies in them, when it is shown there one design pixel per window pixel in the game's
   // pixel layout; none otherwise (the compositor then composes into a raster of its own, which
-  // is copied or scaled into the window). `fresh` comes back true when the view's pixels do not
-  // hold the last picture composed into it (the window's surface is new, or was remade).
+  // is scaled into the window). `fresh` comes back true when the view's pixels do not hold the
+  // last picture composed into it (the window's surface is new, or was remade). The view is
+  // good until the next event pump, which may remake the window's surface: a redraw asks for it
+  // anew every time.
   Surface* ComposeTarget(bool& fresh);
   // Shows the parts `changed` of the composed design screen in the play window, once it is
-  // shown; all of it when the window needs it all (new, resized, uncovered). `composed` may be
-  // the view ComposeTarget gave: its pixels are in the window already and only need showing.
+  // shown: scaled into the window's own pixels, each part with the reach of the smoothing round
+  // it, and only those rectangles handed to the window system. All of it when the window needs
+  // it all (new, resized, uncovered). `composed` may be the view ComposeTarget gave: its pixels
+  // are in the window already and only need showing.
   void PresentPlayWindow(const Surface& composed, const ScreenDamage& changed);
   // The next present puts all of the screen up, whatever changed.
   void PresentAllNext() { allDue_ = true; }
+  // The window pixels the last present put up (for tests and benchmarks: what a frame costs).
+  long long LastPresentedPixels() const { return lastPresentedPixels_; }
   void SetCursor(Cursor cursor);
+  Cursor CursorShown() const { return currentCursor_; }
 
   // --- own windows: a small borderless window per form, centred on the display ---------------
-  // Window pixels per design pixel of an own window: the play window's scale when it was made.
-  double OwnWindowScale() const { return fit_.scale; }
+  // Window pixels per design pixel of an own window: the play window's scale, kept to what fits
+  // the display.
+  double OwnWindowScale() const;
   // The size of a form's own window, its design size at OwnWindowScale.
   Rect OwnWindowSize(const Form& form) const;
   void CreateOwnWindow(const Form& form);
@@ -91,6 +100,8 @@ class Presentation {
   void DestroyOwnWindow(const Form& form);
   void ShowOwnWindow(const Form& form);
   void HideOwnWindow(const Form& form);
+  // The play window has come up: every own window goes off the screen (the forms stay loaded).
+  void HideOwnWindowsBehindPlay();
   // Gives the form's window the shape of `mask` (one byte per pixel of the window, as
   // OwnWindowSize gives it; non-zero = inside). False when the video driver can't shape
   // windows; the window then stays rectangular.
@@ -105,43 +116,59 @@ class Presentation {
     Rect size;
     bool onScreen = false;
     Surface scaled;  // the raster at the window's size, when that differs
+    SharpScaler scaler;
   };
 
+  // SDL's events as it queues them, before the loop sees them: a resize remakes the window's
+  // surface at once, in the middle of an event pump, whenever the loop gets round to the event.
+  static int WatchEvents(void* presentation, SDL_Event* event);
   OwnWindow* FindOwnWindow(const Form& form);
-  Rect UsableArea() const;
+  // The usable area of display `display` (its bounds when it reports none).
+  static Rect UsableArea(int display);
   void PlaceFullScreen();
   void PlaceWindowed();
-  // Fits the design screen to the window's size now, and picks the way of presenting it.
+  // Fits the design screen to the window's size now.
   void Refit();
-  bool MakeRenderer();
-  void DropRenderer();
-  void PresentThroughSurface(const Surface& composed, const ScreenDamage& changed);
-  // Shows the parts `changed` of the screen composed straight into the window's surface.
-  void PresentComposedInWindow(SDL_Surface* target, const ScreenDamage& changed);
-  void PresentThroughRenderer(const Surface& composed, const ScreenDamage& changed);
+  // The play window's surface as SDL has it now, its picture fitted to it; none when SDL can't
+  // give one (said once on standard error; the next present tries again).
+  SDL_Surface* TakeSurface();
+  // A view of the window's pixels, when they are laid out as the game's; none otherwise.
+  static Surface ViewOf(SDL_Surface* surface);
+  // For a window whose pixels are laid out otherwise: a raster of its size that the picture is
+  // put into, SDL converting the changed parts on their way to the window. Made once per size.
+  Surface* WindowRaster(SDL_Surface* surface);
+  void DropWindowRaster();
 
   PresentationOptions options_;
+  int scale_ = 0;  // the whole scale in use; 0 fits the screen to the window
   SDL_Window* window_ = nullptr;
   uint32_t playWindowId_ = 0;
   bool playShown_ = false;
   bool windowed_ = false;
+  // The window system places windows where it likes and full screen is its own state (Wayland),
+  // rather than where and as large as the game asks (X11).
+  bool placedByCompositor_ = false;
   Rect windowedPlace_;  // the window's place when it last was one
   ScreenFit fit_;
-  // At one design pixel per window pixel the picture goes straight into the window's own
-  // surface; scaled, through the renderer: the design screen in a texture, blown up with the
-  // nearest pixel into `sharp_` (wholeScale times) and smoothed from there down to its place.
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* screenTexture_ = nullptr;
-  SDL_Texture* sharp_ = nullptr;
-  int sharpScale_ = 0;
-  SDL_Surface* composedView_ = nullptr;  // the composed raster, seen as an SDL surface
-  // The window's own pixels where the design screen lies, as ComposeTarget last gave them, and
-  // the window surface they belong to. Remade whenever the window's surface or the fit changes.
+  // The design screen in the window's pixels: its fit, the scaler and the window rectangles a
+  // present changes.
+  WindowPicture picture_;
+  // SDL may have remade the window's surface since the last present: set by WatchEvents.
+  bool surfaceRemade_ = true;
+  // The window's pixels do not hold the last picture: the next composing into them paints all.
+  bool surfaceFresh_ = true;
+  // Once said, a surface SDL cannot give is not said again until one comes.
+  bool surfaceFailed_ = false;
+  // The surface and pixels last presented to, only ever compared: a belt to the watch's braces.
+  const void* lastSurface_ = nullptr;
+  const void* lastPixels_ = nullptr;
+  // The window's own pixels where the design screen lies, as ComposeTarget gave them in this
+  // redraw.
   Surface windowView_;
-  SDL_Surface* windowViewOf_ = nullptr;
-  bool windowViewStale_ = true;
-  const Pixel* composedPixels_ = nullptr;
+  Surface windowRaster_;
+  SDL_Surface* windowRasterView_ = nullptr;  // windowRaster_, seen as an SDL surface
   bool allDue_ = true;  // the whole window, bars and all, is to be put up at the next present
+  long long lastPresentedPixels_ = 0;
   // The window's rectangles handed to SDL at one present.
   std::vector<SDL_Rect> updates_;
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};

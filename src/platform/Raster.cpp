@@ -2,8 +2,9 @@
 #include "platform/Raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+
+#include "platform/RasterKernels.h"
 
 namespace zentrix {
 
@@ -79,109 +80,10 @@ Surface& Surface::operator=(Surface&& other) noexcept {
   return *this;
 }
 
+// The loops' baseline build: four pixels a step, SSE2 on any x86-64, NEON on arm64. The wider
+// builds and the choice among them are the processor's own (x86_64/WidestKernels.cpp).
+namespace kernels {
 namespace {
-
-// The loops below come in two builds: one for any x86-64 (SSE2, four pixels a step) and one for
-// processors with AVX2 (eight pixels a step). Each is written once, on GCC's vector types, and
-// instantiated in a function compiled for its instruction set; the set is picked once, from the
-// processor the game finds itself on, so one binary runs everywhere.
-using Pixels4 = Pixel __attribute__((vector_size(16)));
-using Pixels8 = Pixel __attribute__((vector_size(32)));
-
-// Vectors go in and out by reference: these are always inlined, and a 32-byte vector passed by
-// value from a function not built for AVX would change the calling convention.
-template <class V>
-[[gnu::always_inline]] inline void Load(V& v, const Pixel* p) {
-  std::memcpy(&v, p, sizeof v);
-}
-
-template <class V>
-[[gnu::always_inline]] inline void Store(Pixel* p, const V& v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-// How a destination pixel meets the source pixels: AND with the first, XOR with the second, or
-// both in that order (the masked draw: mask, then image).
-enum class Combine { Copy, And, Xor, AndXor };
-
-// One step: `out` (a pixel or a vector of them) combined in place.
-template <Combine c, class V>
-[[gnu::always_inline]] inline void Apply(V& out, const V& mask, const V& image) {
-  if constexpr (c == Combine::Copy)
-    out = image;
-  else if constexpr (c == Combine::And)
-    out &= mask;
-  else if constexpr (c == Combine::Xor)
-    out ^= image;
-  else
-    out = (out & mask) ^ image;
-}
-
-template <Combine c, class V>
-[[gnu::always_inline]] inline void ApplyAt(Pixel* out, const Pixel* mask, const Pixel* image,
-                                           V& result) {
-  V m, im;
-  Load(result, out);
-  Load(m, mask);
-  Load(im, image);
-  Apply<c>(result, m, im);
-}
-
-// A w x h rectangle, every row of it inside both surfaces (w, h > 0); `mask` and `image` share
-// the source's stride.
-template <Combine c, class V>
-[[gnu::always_inline]] inline void CombineRect(Pixel* out, ptrdiff_t outStride, const Pixel* mask,
-                                               const Pixel* image, ptrdiff_t srcStride, int w,
-                                               int h) {
-  constexpr int kLanes = sizeof(V) / sizeof(Pixel);
-  if (w < kLanes) {
-    if constexpr (kLanes > 4) {
-      CombineRect<c, Pixels4>(out, outStride, mask, image, srcStride, w, h);
-    } else {
-      for (; h > 0; --h, out += outStride, mask += srcStride, image += srcStride) {
-        for (int i = 0; i < w; ++i)
-          Apply<c>(out[i], mask[i], image[i]);
-      }
-    }
-    return;
-  }
-  // A row whose width is not a whole number of vectors ends with one vector flush with its
-  // right edge, overlapping the one before. That last vector is worked out from the row as it
-  // was before any store and written after the others, so the overlapped pixels get the same
-  // value twice rather than the operation twice.
-  const int last = w - kLanes;
-  for (; h > 0; --h, out += outStride, mask += srcStride, image += srcStride) {
-    V tail, v;
-    ApplyAt<c>(out + last, mask + last, image + last, tail);
-    for (int i = 0; i < last; i += kLanes) {
-      ApplyAt<c>(out + i, mask + i, image + i, v);
-      Store(out + i, v);
-    }
-    Store(out + last, tail);
-  }
-}
-
-template <class V>
-[[gnu::always_inline]] inline void FillPixels(Pixel* out, size_t n, Pixel p) {
-  constexpr size_t kLanes = sizeof(V) / sizeof(Pixel);
-  V v;
-  for (size_t i = 0; i < kLanes; ++i)
-    v[i] = p;
-  size_t i = 0;
-  for (; i + kLanes <= n; i += kLanes)
-    Store(out + i, v);
-  for (; i < n; ++i)
-    out[i] = p;
-}
-
-using RectFunction = void (*)(Pixel*, ptrdiff_t, const Pixel*, const Pixel*, ptrdiff_t, int, int);
-using FillFunction = void (*)(Pixel*, size_t, Pixel);
-
-struct RasterKernels {
-  const char* name;
-  RectFunction copyRect, andRect, xorRect, maskRect;
-  FillFunction fill;
-};
 
 template <Combine c>
 void BaselineRect(Pixel* out, ptrdiff_t outStride, const Pixel* mask, const Pixel* image,
@@ -193,15 +95,13 @@ void BaselineFill(Pixel* out, size_t n, Pixel p) {
   FillPixels<Pixels4>(out, n, p);
 }
 
-template <Combine c>
-__attribute__((target("avx2"))) void Avx2Rect(Pixel* out, ptrdiff_t outStride, const Pixel* mask,
-                                              const Pixel* image, ptrdiff_t srcStride, int w,
-                                              int h) {
-  CombineRect<c, Pixels8>(out, outStride, mask, image, srcStride, w, h);
+void BaselineMixAcross(Pixel* out, const Pixel* row, const int32_t* taps, const uint32_t* weights,
+                       int n) {
+  MixAcross<Pixels4>(out, row, taps, weights, n);
 }
 
-__attribute__((target("avx2"))) void Avx2Fill(Pixel* out, size_t n, Pixel p) {
-  FillPixels<Pixels8>(out, n, p);
+void BaselineMixDown(Pixel* out, const Pixel* top, const Pixel* bottom, uint32_t w, int n) {
+  MixDown<Pixels4>(out, top, bottom, w, n);
 }
 
 constexpr RasterKernels kBaselineKernels{"baseline",
@@ -209,27 +109,32 @@ constexpr RasterKernels kBaselineKernels{"baseline",
                                          BaselineRect<Combine::And>,
                                          BaselineRect<Combine::Xor>,
                                          BaselineRect<Combine::AndXor>,
-                                         BaselineFill};
-constexpr RasterKernels kAvx2Kernels{"avx2",
-                                     Avx2Rect<Combine::Copy>,
-                                     Avx2Rect<Combine::And>,
-                                     Avx2Rect<Combine::Xor>,
-                                     Avx2Rect<Combine::AndXor>,
-                                     Avx2Fill};
-
-// The resolver: the widest build this processor runs. The check includes the operating
-// system's saving of the 256-bit registers, so an AVX2 processor under a system that does not
-// save them gets the baseline loops.
-const RasterKernels* BestKernels() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? &kAvx2Kernels : &kBaselineKernels;
-}
+                                         BaselineFill,
+                                         BaselineMixAcross,
+                                         BaselineMixDown};
 
 // Resolved on the first draw; only the tests change it afterwards (ForceBaselineRaster).
-const RasterKernels*& ActiveKernels() {
-  static const RasterKernels* active = BestKernels();
+const RasterKernels*& Active() {
+  static const RasterKernels* active = &WidestKernels();
   return active;
 }
+
+}  // namespace
+
+const RasterKernels& BaselineKernels() {
+  return kBaselineKernels;
+}
+
+const RasterKernels& ActiveKernels() {
+  return *Active();
+}
+
+}  // namespace kernels
+
+namespace {
+
+using kernels::ActiveKernels;
+using kernels::RectFunction;
 
 // The rows and columns of a w x h copy that land inside both the destination and the source.
 struct Span2D {
@@ -260,8 +165,8 @@ void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
   constexpr int kWideRow = 256;
   if (w < kWideRow) {
     const Pixel* from = src.Row(sy + o.j0) + sx + o.i0;
-    ActiveKernels()->copyRect(dst.Row(dy + o.j0) + dx + o.i0, dst.Stride(), from, from,
-                              src.Stride(), w, o.j1 - o.j0);
+    ActiveKernels().copyRect(dst.Row(dy + o.j0) + dx + o.i0, dst.Stride(), from, from, src.Stride(),
+                             w, o.j1 - o.j0);
     return;
   }
   for (int j = o.j0; j < o.j1; ++j) {
@@ -273,18 +178,18 @@ void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
 }  // namespace
 
 const char* RasterKernelName() {
-  return ActiveKernels()->name;
+  return ActiveKernels().name;
 }
 
 void ForceBaselineRaster(bool force) {
-  ActiveKernels() = force ? &kBaselineKernels : BestKernels();
+  kernels::Active() = force ? &kernels::kBaselineKernels : &kernels::WidestKernels();
 }
 
 void Surface::Fill(Pixel p) {
   if (!Valid())
     return;
   // A view's rows are apart; an owning surface's rows make one run.
-  const RasterKernels& k = *ActiveKernels();
+  const kernels::RasterKernels& k = ActiveKernels();
   if (stride_ == width_) {
     k.fill(data_, static_cast<size_t>(width_) * height_, p);
     return;
@@ -297,7 +202,7 @@ void FillRect(Surface& dst, const Rect& r, Pixel p) {
   const Rect area = r.Intersect({0, 0, dst.Width(), dst.Height()});
   if (area.Empty())
     return;
-  const RasterKernels& k = *ActiveKernels();
+  const kernels::RasterKernels& k = ActiveKernels();
   for (int y = area.y; y < area.Bottom(); ++y)
     k.fill(dst.Row(y) + area.x, static_cast<size_t>(area.w), p);
 }
@@ -307,7 +212,7 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   const Span2D o = Overlap(dst, dx, dy, w, h, src, sx, sy);
   if (o.i1 <= o.i0 || o.j1 <= o.j0)
     return;
-  const RasterKernels& k = *ActiveKernels();
+  const kernels::RasterKernels& k = ActiveKernels();
   switch (op) {
     case RasterOp::Copy:
       CopyRows(dst, dx, dy, src, sx, sy, o);
@@ -337,7 +242,7 @@ void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet
   const int i0 = mask.i0, i1 = mask.i1;
   if (i1 <= i0)
     return;
-  const RasterKernels& k = *ActiveKernels();
+  const kernels::RasterKernels& k = ActiveKernels();
   const int both0 = std::max(mask.j0, image.j0), both1 = std::min(mask.j1, image.j1);
   CombineRows(k.maskRect, dst, dx, dy, sheet, frameX, maskY, imageY, i0, i1, both0, both1);
   // One copy's rows outside the band where both land: above it, below it, or all of them when
@@ -352,48 +257,6 @@ void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet
   };
   alone(k.andRect, mask, maskY);
   alone(k.xorRect, image, imageY);
-}
-
-void ScaleSharp(const Surface& src, Surface& dst) {
-  if (!src.Valid() || !dst.Valid())
-    return;
-  const double scale = std::max(static_cast<double>(dst.Width()) / src.Width(),
-                                static_cast<double>(dst.Height()) / src.Height());
-  const int k = std::max(1, static_cast<int>(std::ceil(scale - 1e-9)));
-  // The nearest-pixel step, k times across and down.
-  Surface big(src.Width() * k, src.Height() * k);
-  for (int y = 0; y < big.Height(); ++y) {
-    const Pixel* in = src.Row(y / k);
-    Pixel* out = big.Row(y);
-    for (int x = 0; x < big.Width(); ++x)
-      out[x] = in[x / k];
-  }
-  // The linear step, sampling at each destination pixel's centre.
-  const double sx = static_cast<double>(big.Width()) / dst.Width();
-  const double sy = static_cast<double>(big.Height()) / dst.Height();
-  const auto channel = [](Pixel p, int shift) { return static_cast<double>((p >> shift) & 0xFF); };
-  for (int y = 0; y < dst.Height(); ++y) {
-    const double fy = std::max(0.0, (y + 0.5) * sy - 0.5);
-    const int y0 = std::min(static_cast<int>(fy), big.Height() - 1);
-    const int y1 = std::min(y0 + 1, big.Height() - 1);
-    const double ty = fy - y0;
-    for (int x = 0; x < dst.Width(); ++x) {
-      const double fx = std::max(0.0, (x + 0.5) * sx - 0.5);
-      const int x0 = std::min(static_cast<int>(fx), big.Width() - 1);
-      const int x1 = std::min(x0 + 1, big.Width() - 1);
-      const double tx = fx - x0;
-      Pixel result = 0;
-      for (int shift : {16, 8, 0}) {
-        const double top =
-            channel(big.At(x0, y0), shift) * (1 - tx) + channel(big.At(x1, y0), shift) * tx;
-        const double bottom =
-            channel(big.At(x0, y1), shift) * (1 - tx) + channel(big.At(x1, y1), shift) * tx;
-        const auto v = static_cast<Pixel>(std::lround(top * (1 - ty) + bottom * ty));
-        result |= std::min<Pixel>(v, 255) << shift;
-      }
-      dst.Set(x, y, result);
-    }
-  }
 }
 
 }  // namespace zentrix

@@ -100,19 +100,14 @@ void Blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 void MaskedDraw(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int frameX,
                 int maskY, int imageY);
 
-// The instruction set the raster loops run with on this processor: "avx2" where it has AVX2,
-// "baseline" (SSE2, any x86-64) otherwise.
+// The instruction set the raster loops (the scaler's too) run with on this processor: "avx2" on
+// an x86-64 that has AVX2, "baseline" (four pixels a step) otherwise.
 const char* RasterKernelName();
 
 // Makes the raster loops use the baseline instructions even where AVX2 is present (true), or
 // the processor's best again (false). For the tests, which check both builds of every loop;
 // call it only while nothing draws.
 void ForceBaselineRaster(bool force);
-
-// Scales `src` to fill `dst` (already of the size wanted) sharply: every pixel blown up with the
-// nearest pixel to the next whole multiple at or above the scale, then smoothed (linear) down to
-// `dst`. Pixel art stays crisp at any scale and nothing shimmers.
-void ScaleSharp(const Surface& src, Surface& dst);
 
 // Makes a blank surface of the given size; the game's surfaces are all made this way.
 Surface MakeSurface(int width, int height);

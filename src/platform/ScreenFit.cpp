@@ -44,4 +44,38 @@ int LargestWholeScale(int width, int height) {
   return std::max(1, std::min(width / kDesignScreenWidth, height / kDesignScreenHeight));
 }
 
+int WindowScale(const Rect& usable, int asked) {
+  const int largest = LargestWholeScale(usable.w, usable.h);
+  return asked > 0 && asked <= largest ? asked : largest;
+}
+
+int DisplayHolding(const Rect& window, std::span<const Rect> displays) {
+  int best = -1;
+  long long bestArea = 0;
+  // Compared in doubled coordinates, so the centre of an odd size stays whole.
+  long long bestDistance = 0;
+  const long long cx = 2LL * window.x + window.w, cy = 2LL * window.y + window.h;
+  for (size_t i = 0; i < displays.size(); ++i) {
+    const Rect& d = displays[i];
+    const long long area = window.Intersect(d).Area();
+    // How far the centre lies outside the display, across and down (0 inside).
+    const long long dx = std::max({0LL, 2LL * d.x - cx, cx - 2LL * d.Right()});
+    const long long dy = std::max({0LL, 2LL * d.y - cy, cy - 2LL * d.Bottom()});
+    const long long distance = dx * dx + dy * dy;
+    const bool better =
+        best < 0 || area > bestArea || (area == bestArea && area == 0 && distance < bestDistance);
+    if (better) {
+      best = static_cast<int>(i);
+      bestArea = area;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+double OwnWindowScaleFor(double screenScale, int displayWidth, int displayHeight) {
+  const double fits = FitScreen(displayWidth, displayHeight, 0).scale;
+  return std::min(screenScale, std::max(1.0, fits));
+}
+
 }  // namespace zentrix

@@ -3,6 +3,8 @@
 // for; and a window's pixel as a point of the design screen, with its fraction.
 #pragma once
 
+#include <span>
+
 #include "platform/Geometry.h"
 
 namespace zentrix {
@@ -47,5 +49,22 @@ ScreenFit FitScreen(int windowWidth, int windowHeight, int askedScale);
 // The largest whole multiple of the design screen that fits `width` x `height`, at least 1: the
 // first size of a window opened beside other programs.
 int LargestWholeScale(int width, int height);
+
+// The whole multiple of the design screen a window opened beside other programs in `usable`
+// takes: `asked` when a window that size fits there; otherwise, and when `asked` is 0, the
+// largest that fits.
+int WindowScale(const Rect& usable, int asked);
+
+// Of the displays `displays` (their bounds on the desktop), the one that holds most of `window`;
+// a window on none of them belongs to the one nearest its centre. Ties go to the first. -1 when
+// there is no display.
+int DisplayHolding(const Rect& window, std::span<const Rect> displays);
+
+// The scale of a small window of its own (the splash) beside a design screen shown `screenScale`
+// times: the same, but never more than the scale that fits the whole design screen on a display
+// of `displayWidth` x `displayHeight` (or 1, on a display smaller than the design screen). A
+// screen asked for at 32 times shows a crop of itself; a splash 32 times its size would be a
+// window larger than any display, scaled in software.
+double OwnWindowScaleFor(double screenScale, int displayWidth, int displayHeight);
 
 }  // namespace zentrix

@@ -32,6 +32,18 @@ bool StartVideoDriver(std::string& failure);
 // without spinning.
 void WaitForEvent(int milliseconds);
 
+// What the window system under the video driver SDL started on does with windows.
+struct WindowSystem {
+  // Windows have pixels of their own in memory that a window's surface is drawn in directly.
+  // Elsewhere (Wayland) SDL can only make a window's surface from a texture of a renderer it
+  // makes itself, and must be let.
+  bool ownFramebuffer = true;
+  // The window system places windows and gives full screen itself, and a window's asking for
+  // a place and a size over the display is not honoured (Wayland).
+  bool placesWindows = false;
+};
+WindowSystem CurrentWindowSystem();
+
 // --- where files live -----------------------------------------------------------------------
 
 // The folder of the running executable, symbolic links resolved; "./" when it can't be told.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/GameHost.h"
 #include "game/GameState.h"
@@ -51,6 +52,12 @@ TEST(NoAllocation, WaveLayoutCuesAndKills) {
   PlaySoundCue(kCueShot);  // builds the cue paths for this folder once
 
   test::countAllocations = true;
+  test::allocationCount = 0;
+  {
+    std::vector<int> probe(100);  // the counter itself must see this one
+    asm volatile("" : : "g"(probe.data()) : "memory");
+  }
+  const long probed = test::allocationCount;
   const long before = test::allocationCount;
   Game.Wave = Variant::Int(997);
   NextWave();  // the largest wave
@@ -61,6 +68,7 @@ TEST(NoAllocation, WaveLayoutCuesAndKills) {
   test::countAllocations = false;
   SetHost(nullptr);
 
+  EXPECT_EQ(probed, 1) << "the counter does not see this program's allocations";
   EXPECT_EQ(after - before, 0) << "allocations while laying out waves, playing cues, counting";
   EXPECT_EQ(host.messages, 1);
   EXPECT_EQ(host.sounds, 4);

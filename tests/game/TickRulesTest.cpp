@@ -625,8 +625,12 @@ TEST(TickRules, AlienFrameIsSharedAndWrapsOnlyWhenALiveAlienIsDrawn) {
     int16_t frameAfter;
     int frameDrawn;
   };
+  // A wave that never ends (a loaded save whose WaveKills disagrees with its counted aliens) runs
+  // the 16-bit frame past 32767 to -32768; any frame outside 0 to 11 starts again at 0, or every
+  // live alien would draw nothing for some 32,768 ticks.
   for (const Case& c : {Case{11, true, 12, 11}, Case{12, true, 1, 0}, Case{12, false, 13, -1},
-                        Case{0, true, 1, 0}}) {
+                        Case{0, true, 1, 0}, Case{32767, false, -32768, -1},
+                        Case{-32768, true, 1, 0}, Case{-1, true, 1, 0}, Case{32767, true, 1, 0}}) {
     SCOPED_TRACE(c.frameBefore);
     ScopedFakeHost host;
     QuietWave(4);

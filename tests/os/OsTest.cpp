@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "os/Os.h"
 #include "savegame_codec/CodecTestSupport.h"
+#include "support/OddFiles.h"
 
 namespace zentrix {
 namespace {
@@ -62,6 +64,68 @@ TEST(OpenFile, AMissingFileIsNotMadeByReading) {
   EXPECT_EQ(OpenFile(temp.Path() / "Game1.sav", "rb"), nullptr);
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(EntriesIn(temp.Path()), 0U);
+}
+
+// A plain file opens as OpenFile opens it; anything else in a file's place is refused at once,
+// never waited on or read: a named pipe with no writer, a folder, a device that reads for ever.
+TEST(OpenPlainFile, OpensFilesAndRefusesAnythingElseWithoutWaitingOnIt) {
+  struct Case {
+    const char* what;
+    bool (*make)(const fs::path&);  // false: the system can't make one
+    bool aFile;
+  };
+  const Case cases[] = {
+      {"a file",
+       [](const fs::path& p) {
+         WriteFileBytes(p, kAwkwardBytes);
+         return true;
+       },
+       true},
+      {"a named pipe", test::MakeNamedPipe, false},
+      {"a folder", [](const fs::path& p) { return fs::create_directory(p); }, false},
+      {"an endless device", test::MakeEndlessDevice, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    const fs::path path = temp.Path() / "Game1.sav";
+    if (!c.make(path)) {
+      std::cout << "no " << c.what << " can be made here: that case is left out\n";
+      continue;
+    }
+    for (const char* mode : {"rb", "r+b", "ab"}) {
+      SCOPED_TRACE(mode);
+      bool notAFile = c.aFile;  // the opposite of what must come back
+      std::FILE* file = OpenPlainFile(path, mode, notAFile);
+      EXPECT_EQ(file != nullptr, c.aFile);
+      EXPECT_EQ(notAFile, !c.aFile);
+      if (file != nullptr && mode[0] == 'r') {
+        std::vector<uint8_t> read(64);
+        read.resize(std::fread(read.data(), 1, read.size(), file));
+        EXPECT_EQ(read, kAwkwardBytes) << "read from the start, as written";
+      }
+      if (file != nullptr)
+        std::fclose(file);
+    }
+    EXPECT_EQ(EntriesIn(temp.Path()), 1U) << "nothing else made";
+  }
+}
+
+TEST(OpenPlainFile, AMissingFileIsMadeOnlyByAppending) {
+  TempFolder temp;
+  const fs::path path = temp.Path() / "Game1.sav";
+  bool notAFile = true;
+  errno = 0;
+  EXPECT_EQ(OpenPlainFile(path, "rb", notAFile), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_FALSE(notAFile) << "nothing stands there at all";
+  EXPECT_EQ(OpenPlainFile(path, "r+b", notAFile), nullptr);
+  EXPECT_EQ(EntriesIn(temp.Path()), 0U);
+  std::FILE* made = OpenPlainFile(path, "ab", notAFile);
+  ASSERT_NE(made, nullptr);
+  std::fclose(made);
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(fs::file_size(path), 0U);
 }
 
 TEST(CreateTemporaryFile, MakesANewFileBesideTheTargetAndLeavesTheTargetAlone) {

@@ -58,6 +58,21 @@ class ManyParts : public testing::Test {
     }
   }
 
+  // Changes `count` single pixels of the picture, each 16 pixels or more from the others, so no
+  // two share a tile of the screen: rounded out to tiles, each part still stands alone, and one
+  // dropped on the way would leave its pixel stale. `round` moves them to other places.
+  void ChangeLoneParts(int count, int round) {
+    Surface& s = picture.DrawingSurface();
+    const int columns = s.Width() / 16, rows = s.Height() / 16;
+    for (int i = 0; i < count; ++i) {
+      // 7 has no factor in common with the number of places, so the places differ.
+      const int place = (i * 7 + round) % (columns * rows);
+      const Rect r{place % columns * 16 + round % 16, place / columns * 16 + round % 16, 1, 1};
+      FillRect(s, r, static_cast<Pixel>(dice()) & 0x00FFFFFF);
+      picture.InvalidateDrawingArea({&r, 1});
+    }
+  }
+
   void ExpectFresh(const std::string& when) {
     h.app().Redraw();
     const Surface& shown = h.app().Composed();
@@ -112,6 +127,35 @@ TEST_F(ManyParts, AreRepaintedAsTheWholeScreenWouldBe) {
     for (int round = 0; round < 3; ++round) {
       ChangeParts(150);
       ExpectFresh("parts changed under the tooltip, round " + std::to_string(round));
+    }
+  });
+  h.Run();
+}
+
+// Past the 256 parts the screen keeps exact, the changes are rounded out to 16 x 16 tiles, the
+// exact ones with them: the screen is still the screen painted afresh, whether the limit is
+// passed by one part or many times over, with a dialog over the parts or not.
+TEST_F(ManyParts, PastTheExactPartsAreRepaintedAsTheWholeScreenWouldBe) {
+  h.Then([&] {
+    screen.Show();
+    h.app().Redraw();
+    for (int count : {257, 300, 1000}) {
+      ChangeParts(count);
+      ExpectFresh(std::to_string(count) + " parts changed");
+    }
+    dialog.Show();
+    ChangeParts(400);
+    ExpectFresh("400 parts changed under a dialog");
+    dialog.Hide();
+    ChangeParts(257);
+    ExpectFresh("the dialog gone and 257 parts changed");
+    // A few parts after many: the screen keeps them exact again.
+    ChangeParts(5);
+    ExpectFresh("5 parts changed after many");
+    // Lone parts, each in a tile of its own, just past the limit and well past it.
+    for (int count : {257, 260, 400}) {
+      ChangeLoneParts(count, count);
+      ExpectFresh(std::to_string(count) + " lone parts changed");
     }
   });
   h.Run();

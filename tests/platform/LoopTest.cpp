@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/Form.h"
+#include "platform/InputRouter.h"
 #include "platform/MessageBox.h"
 #include "support/Headless.h"
 
@@ -159,6 +160,51 @@ TEST(Input, DisabledControlsAndControlsAboveSwallowClicks) {
   h.Run();
   EXPECT_EQ(front.clicks, 1);
   EXPECT_EQ(back.clicks, 1) << "a disabled control above does not pass its clicks through";
+}
+
+// When a dialog goes, the pointer rests on what lay beneath it without moving: its shape and the
+// hover follow at once, as they do when a dialog comes (over the playfield, its cross; over a
+// side icon, its tooltip after the usual wait).
+TEST(Input, AHiddenDialogHandsThePointerToWhatLayBeneathAtOnce) {
+  Headless h;
+  TestForm base(800, 600, FormPlacement::TopLeft);
+  Clickable field;
+  field.bounds = {0, 0, 800, 600};
+  field.cursor = Cursor::Cross;
+  field.toolTip = "Beneath";
+  base.Add(field);
+  TestForm dialog(100, 80, FormPlacement::Centred);
+  Clickable button;
+  button.bounds = {0, 0, 100, 80};
+  dialog.Add(button);
+  const auto paleShown = [&h] {
+    h.app().Redraw();
+    const Surface& shown = h.app().Composed();
+    int pale = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x)
+        pale += shown.At(x, y) == ToPixel(Rgb(255, 255, 225)) ? 1 : 0;
+    return pale;
+  };
+  h.Then([&] {
+     base.Show();
+     dialog.Show();
+   })
+      .MoveTo(button, 50, 40)
+      .Then([&] {
+        EXPECT_EQ(h.app().PointerCursor(), Cursor::Arrow) << "over the dialog's button";
+        dialog.Hide();
+        EXPECT_EQ(h.app().PointerCursor(), Cursor::Cross) << "over the field, the moment it hid";
+      })
+      .Then([&] { h.app().AdvanceClock(InputRouter::kToolTipDelayMicros + 100000); })
+      .Then([&] { EXPECT_GT(paleShown(), 0) << "the field's tooltip came with no move"; })
+      // And back: a dialog shown over the resting pointer takes it as well.
+      .Then([&] {
+        dialog.Show();
+        EXPECT_EQ(h.app().PointerCursor(), Cursor::Arrow);
+        EXPECT_EQ(paleShown(), 0) << "the tooltip beneath went with the hover";
+      });
+  h.Run();
 }
 
 // A picture box's 2-pixel border is not its drawing area: only points inside reach its

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,14 +116,14 @@ TEST(RasterOps, MaskedDrawEqualsTheTwoCopiesAtEveryClipping) {
 // The raster loops come in a baseline build and an AVX2 build, picked by the processor. On a
 // processor with AVX2 the AVX2 build must be the one that runs, or the tests below would check
 // the baseline loops twice and the game's own loops never.
-TEST(RasterKernels, TheProcessorsBestBuildRuns) {
-  __builtin_cpu_init();
-  const char* expected = __builtin_cpu_supports("avx2") ? "avx2" : "baseline";
-  EXPECT_STREQ(RasterKernelName(), expected);
+TEST(RasterKernels, TheBaselineCanBeForcedAndTheBestComesBack) {
+  // Which build is the best is the processor's own (x86_64/WidestKernelsTest.cpp checks it
+  // there).
+  const std::string best = RasterKernelName();
   ForceBaselineRaster(true);
   EXPECT_STREQ(RasterKernelName(), "baseline");
   ForceBaselineRaster(false);
-  EXPECT_STREQ(RasterKernelName(), expected);
+  EXPECT_EQ(RasterKernelName(), best);
 }
 
 // Random 24-bit pixels: every bit of every colour channel differs from case to case.

@@ -80,5 +80,77 @@ TEST(ScreenFitting, AWindowOpensAtTheLargestWholeMultipleThatFits) {
     EXPECT_EQ(LargestWholeScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
+TEST(ScreenFitting, AWindowAskedForAWholeScaleTakesItWhereItFitsAndTheLargestThatFitsElse) {
+  const struct {
+    Rect usable;
+    int asked, scale;
+  } cases[] = {
+      {{0, 0, 1920, 1040}, 0, 1},  // none asked: the largest that fits
+      {{0, 0, 2560, 1400}, 0, 2},
+      {{0, 0, 2560, 1400}, 1, 1},  // smaller than the largest: as asked
+      {{0, 0, 2560, 1400}, 2, 2},
+      {{0, 0, 2560, 1400}, 3, 2},  // 2400 x 1800 does not fit: the largest that does
+      {{0, 0, 1920, 1040}, 2, 1},  // 1200 rows on a 1040-row desktop
+      {{0, 0, 3840, 2160}, 3, 3},
+      {{0, 0, 3840, 2160}, 32, 3},
+      {{0, 0, 1600, 1200}, 2, 2},  // exactly the usable area
+      {{0, 0, 640, 480}, 2, 1},    // nothing fits: once, as ever
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowScale(c.usable, c.asked), c.scale)
+        << c.usable.w << "x" << c.usable.h << " asked " << c.asked;
+  }
+}
+
+TEST(ScreenFitting, FullScreenGoesToTheDisplayThatHoldsMostOfTheWindow) {
+  // Two displays side by side, the second larger and lower; and a third above the first.
+  const Rect displays[] = {{0, 0, 1920, 1080}, {1920, 200, 2560, 1440}, {0, -1080, 1920, 1080}};
+  const struct {
+    const char* what;
+    Rect window;
+    int display;
+  } cases[] = {
+      {"inside the first", {560, 240, 800, 600}, 0},
+      {"inside the second", {2500, 600, 1200, 900}, 1},
+      {"inside the third", {100, -900, 800, 600}, 2},
+      {"mostly on the second", {1700, 300, 800, 600}, 1},
+      {"mostly on the first", {1500, 300, 800, 600}, 0},
+      {"across the first and third, more above", {100, -500, 800, 600}, 2},
+      {"half and half: the first", {1520, 300, 800, 600}, 0},
+      {"off every display, nearest the second", {4600, 2000, 400, 300}, 1},
+      {"off every display, nearest the third", {-900, -1500, 400, 300}, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DisplayHolding(c.window, displays), c.display) << c.what;
+  EXPECT_EQ(DisplayHolding({0, 0, 10, 10}, {}), -1) << "no display";
+  const Rect one[] = {{0, 0, 1024, 768}};
+  EXPECT_EQ(DisplayHolding({5000, 5000, 10, 10}, one), 0) << "the only display";
+}
+
+// The splash is scaled with the screen, but never past the scale that fits the whole design
+// screen on the display: 32 times asked for is a crop of the screen, not a 4960 x 3136 splash.
+TEST(ScreenFitting, AnOwnWindowIsNeverScaledBeyondWhatFitsTheDisplay) {
+  const struct {
+    double screen;
+    int w, h;
+    double own;
+  } cases[] = {
+      {1.8, 1920, 1080, 1.8},  {32.0, 1920, 1080, 1.8}, {2.0, 1920, 1080, 1.8},
+      {2.0, 3840, 2160, 2.0},  {32.0, 3840, 2160, 3.6}, {1.0, 800, 600, 1.0},
+      {0.8, 640, 480, 0.8},    {1.0, 640, 480, 1.0},    {32.0, 640, 480, 1.0},
+      {32.0, 1600, 1200, 2.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << " times on " << c.w << "x" << c.h);
+    const double own = OwnWindowScaleFor(c.screen, c.w, c.h);
+    EXPECT_DOUBLE_EQ(own, c.own);
+    // The splash, 155 x 98 design pixels, fits the display whenever the design screen does.
+    if (c.w >= 800 && c.h >= 600) {
+      EXPECT_LE(155 * own, c.w);
+      EXPECT_LE(98 * own, c.h);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentrix

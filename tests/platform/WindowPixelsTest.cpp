@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/App.h"
 #include "platform/Control.h"
@@ -145,6 +146,54 @@ TEST_F(WindowPixels, AResizedWindowGetsAllOfTheScreenAndItsBarsAgain) {
     Paint({100, 100, 10, 10}, Rgb(255, 0, 255));
     h.app().Redraw();
     ExpectWindowShowsTheScreen("a smaller one, and a change");
+  });
+  h.Run();
+}
+
+TEST_F(WindowPixels, ASurfaceRemadeBeforeTheLoopReadsTheResizeIsPaintedWhole) {
+  // SDL remakes a window's surface the moment it learns of a new size, in the middle of an event
+  // pump, and the new one often comes at the old one's address. The loop may redraw before it
+  // reads the resize: a click in the same batch that closed a dialog ends that dialog's loop
+  // there. The redraw must paint the new surface whole, and never the old pixels.
+  h.Then([&] {
+    play.Show();
+    h.app().Redraw();
+    Paint({50, 60, 30, 20}, Rgb(0, 255, 255));
+    h.app().Redraw();
+    for (const auto& [w, h2] : std::vector<std::pair<int, int>>{{1000, 700}, {1000, 640}}) {
+      SDL_SetWindowSize(PlayWindowOfSdl(), w, h2);
+      Paint({100, 100, 10, 10}, Rgb(255, 0, 255));
+      h.app().Redraw();  // no event read since the resize
+      ExpectWindowShowsTheScreen("redrawn before the loop read the resize to " + std::to_string(w) +
+                                 " x " + std::to_string(h2));
+    }
+  });
+  h.Run();
+}
+
+TEST_F(WindowPixels, AWindowWithNoSurfaceToBeHadIsSaidOnceAndPaintedWholeWhenOneComes) {
+  // A window too large for any surface (SDL refuses it: out of memory). The game runs on,
+  // drawing nothing and saying so once, and the picture comes back whole with a surface.
+  h.Then([&] {
+    play.Show();
+    h.app().Redraw();
+    testing::internal::CaptureStderr();
+    SDL_SetWindowSize(PlayWindowOfSdl(), 1000000, 1000000);
+  });
+  h.Then([&] {
+    for (int i = 0; i < 3; ++i) {
+      Paint({10 + 20 * i, 10, 5, 5}, Rgb(255, 255, 0));
+      h.app().Redraw();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("cannot draw into the play window"), said.rfind("cannot draw"))
+        << "said once: " << said;
+    EXPECT_NE(said.find("cannot draw into the play window"), std::string::npos) << said;
+    SDL_SetWindowSize(PlayWindowOfSdl(), 900, 650);
+  });
+  h.Then([&] {
+    h.app().Redraw();
+    ExpectWindowShowsTheScreen("a surface to be had again");
   });
   h.Run();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves a port's toolchain and libraries: builds tests/ports/ports_check.cpp for windows, arm64 or web and runs it under wine, qemu-aarch64 or node.
+# Proves a port's toolchain and libraries: builds tests/ports/ports_check.cpp for windows, arm64 or web and runs it under wine, qemu-aarch64 or headless Chromium.
 #
 #   tests/ports/check.sh windows|arm64|web
 #
@@ -46,4 +46,4 @@ case "$target" in
 esac
 cmake --build "$build"
 file "$build"/ports_check* | sed "s|$build/||"
-(cd "$build" && ctest --output-on-failure -V | grep -E '^[0-9]+: |tests passed|tests failed')
+(cd "$build" && ctest --output-on-failure -V | grep -E '^[0-9]+: |tests passed|tests failed' | cut -c1-300)

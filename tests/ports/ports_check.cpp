@@ -1,13 +1,13 @@
-// Links SDL2, SDL2_image, SDL2_ttf and SDL2_mixer as a port's build does and exercises each once on
-// SDL's dummy drivers: a PNG written and read back, a WAV decoded and played, a line of text
-// drawn. It proves a prefix or sysroot and its toolchain file before any game code meets them.
-#define SDL_MAIN_HANDLED
+// Links SDL2, SDL2_image, SDL2_ttf and SDL2_mixer as a port's build does and exercises each once:
+// a PNG written and read back, a WAV decoded and played, a line of text drawn. It proves a prefix
+// or sysroot and its toolchain file before any game code meets them. The build names the font
+// (PORTS_CHECK_FONT) and the audio driver (PORTS_CHECK_AUDIO: SDL's dummy one where a thread
+// can run it, the browser's own in a page, which has no threads).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -85,7 +85,18 @@ void CheckWav() {
     put16(44 + i * 2, static_cast<std::uint16_t>((i % 50) * 600));
   Mix_Chunk* chunk =
       Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  Check(chunk != nullptr && chunk->alen == kFrames * 2, "WAV decoded", Mix_GetError());
+  // The chunk holds the sound in the device's own format, which a browser chooses itself (often
+  // 48 kHz float stereo): its length follows from that format, within resampling's rounding.
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  const double expected = static_cast<double>(kFrames) * frequency / 22050.0 * channels *
+                          (SDL_AUDIO_BITSIZE(format) / 8);
+  const double length = chunk != nullptr ? chunk->alen : 0.0;
+  Check(chunk != nullptr && length > 0.98 * expected - 64 && length < 1.02 * expected + 64,
+        "WAV decoded",
+        chunk == nullptr ? Mix_GetError() : "length not that of the device's format");
   if (chunk != nullptr) {
     Check(Mix_PlayChannel(-1, chunk, 0) >= 0, "WAV played", Mix_GetError());
     Mix_HaltChannel(-1);
@@ -94,7 +105,7 @@ void CheckWav() {
   Mix_CloseAudio();
 }
 
-// A line of text in the font named on the command line, drawn with FreeType.
+// A line of text drawn with FreeType.
 void CheckFont(const char* path) {
   TTF_Font* font = TTF_OpenFont(path, 24);
   if (font == nullptr)
@@ -117,10 +128,9 @@ void CheckFont(const char* path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  SDL_SetMainReady();
+int main(int /*argc*/, char** /*argv*/) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, PORTS_CHECK_AUDIO);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
     std::printf("FAIL SDL_Init: %s\n0 passed, 1 failed\n", SDL_GetError());
     return 1;
@@ -132,11 +142,7 @@ int main(int argc, char** argv) {
   Check(IMG_Init(0) == 0 && TTF_Init() == 0, "add-ons started", TTF_GetError());
   CheckPng();
   CheckWav();
-  if (argc > 1) {
-    CheckFont(argv[1]);
-  } else {
-    Check(false, "font opened", "no font named on the command line");
-  }
+  CheckFont(PORTS_CHECK_FONT);
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();

@@ -28,6 +28,7 @@
 #include "screens/Screens.h"
 #include "start/Wiring.h"
 #include "support/Headless.h"
+#include "support/OddFiles.h"
 
 namespace zentrix {
 namespace {
@@ -337,6 +338,83 @@ TEST_F(SlotDialogTest, AFailedSaveIsToldAndTheDialogStays) {
   RunFromMenu();
 }
 
+// A slot whose name is taken by something that is not a file: a named pipe (reading it would
+// wait for a writer for ever), a folder, a device that reads without end.
+struct OddSlot {
+  const char* name;
+  bool (*make)(const fs::path&);  // false: the system can't make one
+  bool (*stillThere)(const fs::path&);
+};
+
+class OddSlotFile : public SlotDialogTest, public ::testing::WithParamInterface<OddSlot> {};
+
+// Neither dialog waits on it or falls over: the list reads as it does with any unreadable slot,
+// choosing the slot shows no name, date or time, and saving into it or loading it is refused with
+// a message while the dialog stays. The other slots serve as ever.
+TEST_P(OddSlotFile, ReadsAsUnreadableInBothDialogsAndASaveIntoItIsRefused) {
+  const OddSlot& odd = GetParam();
+  int boxes = 0;
+  ASSERT_TRUE(CreateSaveSlots(folder, "-"));
+  fs::remove(Slot(2));
+  if (!odd.make(Slot(2)))
+    GTEST_SKIP() << "no " << odd.name << " can be made here";
+  H().Then([&] { boxes = MessageBoxCount(); });
+  H().ClickOn(Menu().GroovyLabel1[MainMenu::kSaveGame]);
+  H().Then([&] {
+    ASSERT_TRUE(Save().Shown());
+    ExpectBlankDialog(Save());  // a slot list that can't be read chooses nothing
+  });
+  H().ClickOn(Save().FileLabel[2]);
+  H().Then([&] {
+    EXPECT_EQ(Save().SelectedSlot, 2);
+    EXPECT_EQ(Save().FileName.Text(), "");
+    EXPECT_EQ(Save().FileDate.caption, kBlankDate);
+    EXPECT_EQ(Save().FileTime.caption, kBlankTime);
+  });
+  H().Type("odd one");
+  H().ClickOn(Save().GroovyLabel1[SlotDialog::kConfirmButton]);
+  H().Then([&] {
+    EXPECT_EQ(MessageBoxCount(), boxes + 1) << "the save into it is refused aloud";
+    ASSERT_NE(app().TopForm(), nullptr);
+    EXPECT_EQ(app().TopForm()->caption, "Zentrix");
+  });
+  H().Key(kKeyReturn);
+  H().Then([&] {
+    EXPECT_EQ(app().TopForm(), &Save()) << "the dialog stays for another slot";
+    EXPECT_TRUE(odd.stillThere(Slot(2)));
+  });
+  H().ClickOn(Save().FileLabel[4]);
+  H().ClickOn(Save().GroovyLabel1[SlotDialog::kConfirmButton]);
+  H().Then([&] {
+    EXPECT_FALSE(Save().Shown()) << "another slot takes the save";
+    EXPECT_EQ(FileBytes(Slot(4)).size(), 292u);
+  });
+  H().ClickOn(Menu().GroovyLabel1[MainMenu::kLoadGame]);
+  H().Then([&] { ExpectBlankDialog(Load()); });
+  H().ClickOn(Load().FileLabel[2]);
+  H().ClickOn(Load().GroovyLabel1[SlotDialog::kConfirmButton]);
+  H().Then([&] { EXPECT_EQ(MessageBoxCount(), boxes + 2) << "the load of it is refused aloud"; });
+  H().Key(kKeyReturn);
+  H().Then([&] {
+    EXPECT_EQ(app().TopForm(), &Load());
+    EXPECT_FALSE(PlayWindow().Timer1.Enabled()) << "nothing was loaded";
+    EXPECT_TRUE(odd.stillThere(Slot(2)));
+  });
+  H().Key(kKeyEscape);
+  H().Then([&] { EXPECT_EQ(app().TopForm(), &Menu()); });
+  RunFromMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OddSlotFile,
+    ::testing::Values(OddSlot{"NamedPipe", test::MakeNamedPipe,
+                              [](const fs::path& p) { return fs::is_fifo(p); }},
+                      OddSlot{"Folder", [](const fs::path& p) { return fs::create_directory(p); },
+                              [](const fs::path& p) { return fs::is_directory(p); }},
+                      OddSlot{"EndlessDevice", test::MakeEndlessDevice,
+                              [](const fs::path& p) { return fs::is_character_file(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SlotDialogTest, AGameSavedFromTheWellDoneDebriefLoadsIntoItAgain) {
   auto topDebrief = [this]() -> Debrief* { return dynamic_cast<Debrief*>(app().TopForm()); };
   H().ClickOn(Menu().GroovyLabel1[MainMenu::kNewGame]);
@@ -417,7 +495,7 @@ TEST_F(SlotDialogTest, BothDialogsLookAsLaidOut) {
     EXPECT_EQ(Save().GroovyLabel0.Caption(), "Save Game");
     EXPECT_EQ(Save().GroovyLabel1[1].Caption(), "save");
     EXPECT_EQ(ComposedAt(Save().GroovyLabel1[1], 12, 20), 0xC0FFFF) << "save lit";
-    check(Save(), (fs::temp_directory_path() / "zentrix_save_dialog.png").string());
+    check(Save(), test::KeptPicturePath("zentrix_save_dialog.png"));
   });
   H().Key(kKeyEscape);
   H().ClickOn(Menu().GroovyLabel1[MainMenu::kLoadGame]);
@@ -425,7 +503,7 @@ TEST_F(SlotDialogTest, BothDialogsLookAsLaidOut) {
   H().Then([&] {
     EXPECT_EQ(Load().GroovyLabel0.Caption(), "Load Game");
     EXPECT_EQ(Load().GroovyLabel1[1].Caption(), "Load");
-    check(Load(), (fs::temp_directory_path() / "zentrix_load_dialog.png").string());
+    check(Load(), test::KeptPicturePath("zentrix_load_dialog.png"));
   });
   RunFromMenu();
 }

@@ -218,6 +218,61 @@ TEST_F(FlowTest, LostGameMainMenuAndAResumeDebriefsTheLostGameAgain) {
   h().Run();
 }
 
+// The player's way into the shop with the ship lost: the last alien of the wave is counted as the
+// ship goes, Main on the "Game Over" Debrief, then Escape in the menu. The tick that was waiting
+// runs on, finds the wave over and opens "Well Done". Shield charges there cost at least what a
+// first charge costs, so the batteries' fill buys three, and the explosion the ship is left in
+// ends in "Game Over" again.
+TEST_F(FlowTest, ALostGameCannotBeBoughtBackInTheShop) {
+  StartUp();
+  ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
+  h().Then([&] {
+    Game.BatteriesLevel = 5;
+    Game.Power = 50000;
+    Game.Shields = -7;
+    Game.Aliens[1].State = -8;  // counted
+    Game.WaveKills = 1;
+  });
+  h().Ticks(1).Then([&] { EXPECT_EQ(TopDebrief().GroovyLabel0.Caption(), "Game Over"); });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kBuyOrMain]; });
+  h().Key(kKeyEscape).Then([&] {
+    EXPECT_EQ(debriefs, 2) << "the tick that showed Game Over ran on to the wave's end";
+    EXPECT_EQ(TopDebrief().GroovyLabel0.Caption(), "Well Done");
+  });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kBuyOrMain]; });
+  for (int bought = 0; bought < 3; ++bought) {
+    ClickWhen([&]() -> Control& { return TopShop().sideicon[kShieldGenerator]; });
+    h().Then([&, bought] {
+      EXPECT_EQ(TopShop().Label2[1].caption, std::to_string(-7 + bought));
+      EXPECT_EQ(TopShop().Label2[2].caption, "15000") << "never less than a first charge";
+    });
+    ClickWhen([&]() -> Control& { return TopShop().GroovyLabel1[Weaponry::kBuy]; });
+    h().Then([&, bought] {
+      EXPECT_EQ(Game.Power, 50000 - 15000 * (bought + 1)) << "a purchase never adds power";
+      EXPECT_EQ(Game.Shields, -6 + bought);
+    });
+  }
+  h().Then([&] {
+    EXPECT_EQ(TopShop().sideicon[kShieldGenerator].picture, TopShop().UnavailablePicture())
+        << "5000 power buys no fourth charge";
+  });
+  ClickWhen([&]() -> Control& { return TopShop().GroovyLabel1[Weaponry::kOk]; });
+  ClickWhen([&]() -> Control& { return TopDebrief().GroovyLabel1[Debrief::kContinue]; });
+  // The explosion plays on from the frame the charges brought it back to: -4, -5 and -6 are
+  // drawn, and the tick after that finds the game lost.
+  h().Ticks(3).Then([&] {
+    EXPECT_EQ(Game.Shields, -7);
+    EXPECT_EQ(debriefs, 2);
+  });
+  h().Ticks(1).Then([&] {
+    EXPECT_EQ(debriefs, 3);
+    Debrief& d = TopDebrief();
+    EXPECT_EQ(d.GroovyLabel0.Caption(), "Game Over") << "a lost game stays lost";
+    d.Unload();
+  });
+  h().Run();
+}
+
 TEST_F(FlowTest, EscapeFromPlayAndBackKeepsThePause) {
   StartUp();
   ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kNewGame]; });
@@ -246,7 +301,7 @@ TEST_F(FlowTest, EscapeFromPlayAndBackKeepsThePause) {
 TEST_F(FlowTest, QuitEndsAtOnceWithTheSplashStillLoaded) {
   StartUp();
   ClickWhen([&]() -> Control& { return Menu().GroovyLabel1[MainMenu::kQuit]; });
-  h().Then([&] { ADD_FAILURE() << "the program went on after Quit"; });
+  h().Then([&] { ADD_FAILURE() << "the program went on after Quit"; }).ExpectEarlyEnd();
   h().Run();
   EXPECT_TRUE(app().Ending());
   EXPECT_TRUE(splash->Loaded());

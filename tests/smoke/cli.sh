@@ -14,13 +14,16 @@ fail() { echo "cli: FAIL: $*"; exit 1; }
 out="$(mktemp)"; err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
 
-# Runs the game with no display at all; status in `status`. A runner (Wine) may take a few
-# seconds to start before the game itself does.
+# Runs the game with no display at all, and nothing that would let it find a desktop session's
+# (a Wayland session is found through XDG_RUNTIME_DIR); status in `status`. Giving up is shown by
+# the exit status: under `timeout`, a game that ran on would end with 124 instead. A runner
+# (Wine) may take a few seconds to start before the game itself does.
+no_session=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_SESSION_TYPE)
 limit=5
 [ -n "$runner" ] && limit=30
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY timeout "$limit" ${runner:+"$runner"} "$game" "$@" >"$out" 2>"$err" || status=$?
+  "${no_session[@]}" timeout "$limit" ${runner:+"$runner"} "$game" "$@" >"$out" 2>"$err" || status=$?
   # A Windows program ends its lines with CR LF; the texts are checked without the CR.
   if [ -n "$runner" ]; then sed -i 's/\r$//' "$out" "$err"; fi
 }
@@ -50,15 +53,21 @@ grep -q "'--bogus'" <(run --bogus; cat "$err") || fail "the refusal does not nam
 
 [ "${ZENTRIX_DISPLAY_CHECKS:-1}" = 1 ] || { echo "cli: 1 passed, 0 failed"; exit 0; }
 
-# No display: a clear word and exit code 1 within a second, never a game running unseen.
-started="$(date +%s%N)"
+# No display: a clear word and exit code 1, never a game running unseen.
 run
-took=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$status" = 1 ] || fail "with no display the game exited with $status, expected 1"
 grep -q "^zentrix: cannot open a display: " "$err" || fail "with no display it said: $(cat "$err")"
-[ "$took" -lt 1000 ] || fail "with no display it took $took ms to give up"
+
+# A display nothing answers on: a local one (unix:, so no network is tried) whose socket no X
+# server on this machine has, abstract or in the file system.
+unanswered=""
+for n in $(seq 4097 4196); do
+  grep -q "/tmp/\.X11-unix/X$n\$" /proc/net/unix || { unanswered="unix:$n"; break; }
+done
+[ -n "$unanswered" ] || fail "every display from :4097 to :4196 has an X server"
 status=0
-DISPLAY=:4097 timeout 5 "$game" >"$out" 2>"$err" || status=$?
+"${no_session[@]}" DISPLAY="$unanswered" timeout 5 "$game" >"$out" 2>"$err" || status=$?
 [ "$status" = 1 ] || fail "with an unreachable display the game exited with $status, expected 1"
 grep -q "^zentrix: cannot open a display: " "$err" || fail "with an unreachable display it said: $(cat "$err")"
+grep -qF "DISPLAY=$unanswered" "$err" || fail "with an unreachable display it did not name it: $(cat "$err")"
 echo "cli: 1 passed, 0 failed"

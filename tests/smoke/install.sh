@@ -40,8 +40,7 @@ cd "$work"
 SDL_AUDIODRIVER=dummy "$work/elsewhere/zentrix" &
 game_pid=$!
 
-save_first_game "the installed game"
-[ -s "$XDG_DATA_HOME/zentrix/Savegame/Game1.sav" ] || fail "no save in the user's data folder"
+save_first_game "the installed game" "$XDG_DATA_HOME/zentrix/Savegame/Game1.sav"
 [ ! -e "$prefix/$data/Savegame" ] || fail "the installed game saved into its data folder"
 quit_from_menu "the installed game"
 echo "install: 1 passed, 0 failed"

@@ -26,14 +26,19 @@ click_at $((menu_x + 46)) $((menu_y + 87))
 wait_menu_gone "the menu after New game"
 shot play
 expect_pixel play 60 400 808080 "side panel grey"
-# Steer across the playfield and fire.
+# Steer across the playfield, fire, and pause at once: the wave's one alien must not get past
+# the ship (and open the debrief) meanwhile.
 for x in 200 260 320 380 440; do xdotool mousemove "$x" 300; sleep 0.05; done
 xdotool click 1
-sleep 0.3
 shot playing
 key p
-shot paused
-sleep 0.3
+wait_still paused "the playfield after P"
+# While it played, the picture moved on; paused, it stands still. The ship is drawn whole,
+# centred under the pointer, in whichever of its turning frames the moves left it.
+cmp -s "$shots/playing.png" "$shots/paused.png" && fail "the playfield stood still while playing"
+expect_sprite paused "$work/pictures/ship.png" 76 51 $((440 - 38)) $((440 - 38)) "$ship_y" \
+  "the ship under the pointer at x 440"
+sleep 0.5
 shot paused2
 cmp -s "$shots/paused.png" "$shots/paused2.png" || fail "the playfield moved while paused"
 # Escape while paused: the one-alien wave can't run out (and open the debrief) meanwhile.
@@ -42,18 +47,16 @@ wait_menu "menu after Escape"
 
 # save game: the save dialog, then its save button.
 click_at $((menu_x + 46)) $((menu_y + 180))
-wait_pixel $((dlg_x + 20)) $((dlg_y + 20)) c0ffc0 "save dialog title"
+wait_dialog "save dialog title"
 shot save
 expect_pixel save $((dlg_x + 24 + 3)) $((dlg_y + 80 + 3)) 008000 "save dialog's slot frame"
 click_at $((dlg_x + 232 + 14)) $((dlg_y + 200 + 20))
-sleep 0.5
-[ -s "$game_dir/Savegame/Game1.sav" ] || fail "the save did not write Game1.sav"
-[ "$(stat -c %s "$game_dir/Savegame/Game1.sav")" -ge 292 ] || fail "Game1.sav is shorter than a record"
+wait_menu "menu after saving"
+expect_saved_game "$game_dir/Savegame/Game1.sav" "the save"
 
 # load game: the load dialog, then Load; the menu and the dialog go and play runs.
-wait_menu "menu after saving"
 click_at $((menu_x + 46)) $((menu_y + 133))
-wait_pixel $((dlg_x + 20)) $((dlg_y + 20)) c0ffc0 "load dialog title"
+wait_dialog "load dialog title"
 shot load
 click_at $((dlg_x + 232 + 14)) $((dlg_y + 200 + 20))
 wait_menu_gone "the menu after Load"

@@ -5,13 +5,19 @@
 set(ZENTRIX_SHOTS ${CMAKE_BINARY_DIR}/smoke-shots)
 set(wine_runner ${CMAKE_BINARY_DIR}/wine-run.sh)
 set(on_wine bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke/wine.sh ${wine_runner})
+# write_test_save.exe runs under Wine too, given the save folder as Wine names it.
+set(TEST_SAVE ${CMAKE_BINARY_DIR}/tests/write_test_save.sh)
+file(GENERATE OUTPUT ${TEST_SAVE}
+     CONTENT "#!/usr/bin/env bash\n# write_test_save.exe under Wine: <save folder> quiet|busy\nexec '${wine_runner}' '$<TARGET_FILE:write_test_save>' \"Z:$1\" \"$2\"\n"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 add_test(NAME smoke_real_window
          COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/smoke.sh ${ZENTRIX_OUTPUT_DIR} ${ZENTRIX_SHOTS})
 add_test(NAME scaled_to_1920x1080
          COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/scaled.sh ${ZENTRIX_OUTPUT_DIR} 1920x1080
-                 ${ZENTRIX_SHOTS})
+                 ${TEST_SAVE} ${ZENTRIX_SHOTS})
 add_test(NAME window_resize_and_f11
-         COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/window.sh ${ZENTRIX_OUTPUT_DIR} ${ZENTRIX_SHOTS})
+         COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/window.sh ${ZENTRIX_OUTPUT_DIR} ${TEST_SAVE}
+                 ${ZENTRIX_SHOTS})
 add_test(NAME save_round_trip
          COMMAND ${on_wine} ${CMAKE_CURRENT_SOURCE_DIR}/smoke/roundtrip.sh ${ZENTRIX_OUTPUT_DIR}
                  ${CMAKE_CURRENT_SOURCE_DIR}/smoke/fixtures ${ZENTRIX_SHOTS})

@@ -1,6 +1,11 @@
 // The headless driver: dummy SDL drivers, a manual clock and a scripted player.
 #include "support/Headless.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "os/Os.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -12,7 +17,16 @@ const std::string& GameFolder() {
   return folder;
 }
 
-Headless::Headless(bool presenting) {
+std::string KeptPicturePath(const std::string& name) {
+  const char* asked = std::getenv("ZENTRIX_SCREEN_SHOTS");
+  const std::filesystem::path folder =
+      asked != nullptr && *asked != '\0' ? asked : ZENTRIX_TEST_PICTURES_DIR;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return (folder / name).string();
+}
+
+Headless::Headless(bool presenting, int scale) {
   SetEnvironmentDefault("SDL_VIDEODRIVER", "dummy");
   SetEnvironmentDefault("SDL_AUDIODRIVER", "dummy");
   SetProgramFolder(GameFolder());
@@ -28,7 +42,7 @@ Headless::Headless(bool presenting) {
   });
   options.exitProcessOnEnd = false;
   options.headless = !presenting;
-  options.scale = 1;
+  options.scale = scale;
   app_ = std::make_unique<App>(options);
 }
 
@@ -98,13 +112,30 @@ Headless& Headless::Type(const std::string& text) {
   return Then([this, text] { app_->PostText(text); });
 }
 
+Headless& Headless::ExpectEarlyEnd() {
+  earlyEndExpected_ = true;
+  return *this;
+}
+
+void Headless::CheckScriptEnd() const {
+  if (earlyEndExpected_) {
+    EXPECT_FALSE(steps_.empty())
+        << "the script ran out: the program was expected to end before its last steps";
+  } else {
+    EXPECT_TRUE(steps_.empty()) << "the program ended with " << steps_.size()
+                                << " script steps left: their checks never ran";
+  }
+}
+
 void Headless::Run() {
   app_->Run();
+  CheckScriptEnd();
 }
 
 void Headless::RunWith(std::function<void()> body) {
   steps_.push_front(std::move(body));
   app_->Run();
+  CheckScriptEnd();
 }
 
 }  // namespace zentrix::test

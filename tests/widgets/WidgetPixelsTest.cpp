@@ -2,7 +2,6 @@
 // disabled button hears nothing from the player.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,8 +111,7 @@ TEST(WidgetPixels, RoundedFillInnerBorderCentredCaptionAndGaugeBar) {
   EXPECT_GT(right, 20);
   EXPECT_LT(std::abs(left - right), (left + right) / 3) << left << " against " << right;
 
-  const std::string picture =
-      (std::filesystem::temp_directory_path() / "zentrix-widgets.png").string();
+  const std::string picture = test::KeptPicturePath("zentrix-widgets.png");
   EXPECT_TRUE(SavePicture(app.Composed(), picture)) << picture;
 }
 

@@ -18,6 +18,46 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
   return std::fopen(path.c_str(), closing.c_str());
 }
 
+std::FILE* OpenPlainFile(const std::filesystem::path& path, const char* mode, bool& notAFile) {
+  notAFile = false;
+  struct stat info {};
+  // Looked at first: a named pipe is never opened, nor a device that acts on its opening.
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    notAFile = true;
+    return nullptr;
+  }
+  const std::string how(mode);
+  const bool update = how.find('+') != std::string::npos;
+  int flags = update ? O_RDWR : O_RDONLY;
+  if (how.front() == 'a')
+    flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+  // Opened without waiting, in case a named pipe took the file's place since the look.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return nullptr;
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    notAFile = true;
+    ::close(fd);
+    return nullptr;
+  }
+  // A plain file never waits anyway; it is read and written as any other from here on.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, mode);
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
 std::FILE* CreateTemporaryFile(const std::filesystem::path& target,
                                std::filesystem::perms permissions, std::filesystem::path& made) {
   std::string name = target.string() + ".XXXXXX";

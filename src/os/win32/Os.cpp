@@ -9,6 +9,7 @@
 #undef ReplaceFile
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -68,6 +69,61 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
   // open (an open file can be neither removed nor replaced on Windows).
   const std::wstring wideMode = Widened(mode) + L"N";
   return ::_wfopen(path.c_str(), wideMode.c_str());
+}
+
+std::FILE* OpenPlainFile(const std::filesystem::path& path, const char* mode, bool& notAFile) {
+  notAFile = false;
+  // Looked at first: a folder is never opened as a slot, nor a device.
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
+    notAFile = true;
+    return nullptr;
+  }
+  const std::string how(mode);
+  const bool update = how.find('+') != std::string::npos;
+  const bool append = how.front() == 'a';
+  DWORD access = GENERIC_READ;
+  int flags = _O_BINARY | _O_NOINHERIT | _O_RDONLY;
+  if (append) {
+    access = update ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE;
+    flags = _O_BINARY | _O_NOINHERIT | _O_APPEND | (update ? _O_RDWR : _O_WRONLY);
+  } else if (update) {
+    access = GENERIC_READ | GENERIC_WRITE;
+    flags = _O_BINARY | _O_NOINHERIT | _O_RDWR;
+  }
+  // Shared for deleting too, so that the replace of a slot is never refused for a reader; not
+  // inherited (no security attributes), as OpenFile's.
+  HANDLE handle =
+      ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, append ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = ErrnoOf(::GetLastError());
+    return nullptr;
+  }
+  // Looked at again once open, in case something else took the name since: only a file on a
+  // disk is a slot (a pipe or a console would wait for input, a device read without end).
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(handle) != FILE_TYPE_DISK ||
+      (::GetFileInformationByHandle(handle, &info) != 0 &&
+       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    notAFile = true;
+    ::CloseHandle(handle);
+    return nullptr;
+  }
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+  if (descriptor < 0) {
+    ::CloseHandle(handle);
+    errno = EMFILE;
+    return nullptr;
+  }
+  std::FILE* file = ::_fdopen(descriptor, mode);
+  if (file == nullptr) {
+    const int error = errno;
+    ::_close(descriptor);
+    errno = error;
+  }
+  return file;
 }
 
 std::FILE* CreateTemporaryFile(const std::filesystem::path& target,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/System.h"
@@ -22,10 +23,9 @@ bool StartVideoDriver(std::string& failure) {
         std::getenv("WAYLAND_DISPLAY") != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0) {
-    TolerateLateWakeups();
+  TolerateLateWakeups();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0)
     return true;
-  }
   failure = SDL_GetError();
   if (!ownChoice)
     return false;
@@ -43,6 +43,19 @@ bool StartVideoDriver(std::string& failure) {
 
 void WaitForEvent(int milliseconds) {
   SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+WindowSystem CurrentWindowSystem() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const auto is = [driver](const char* name) {
+    return driver != nullptr && std::strcmp(driver, name) == 0;
+  };
+  // X11 windows have their pixels in shared memory, and the tests' dummy and off-screen drivers
+  // in plain memory. Wayland has no framebuffer in SDL 2.26, and places windows itself; any
+  // other driver is left to SDL's own choice.
+  if (is("x11") || is("dummy") || is("offscreen"))
+    return {.ownFramebuffer = true, .placesWindows = false};
+  return {.ownFramebuffer = false, .placesWindows = is("wayland")};
 }
 
 }  // namespace zentrix

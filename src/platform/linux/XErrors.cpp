@@ -8,6 +8,7 @@ namespace zentrix {
 
 namespace {
 
+// The handler found when this one was installed: Xlib's own.
 XErrorHandler previousHandler = nullptr;
 
 // While the event loop waits, SDL wakes it with a message sent to the newest window over a
@@ -24,9 +25,13 @@ int IgnoreLateWakeups(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void TolerateLateWakeups() {
-  const XErrorHandler current = XSetErrorHandler(IgnoreLateWakeups);
-  if (current != IgnoreLateWakeups)
-    previousHandler = current;
+  // Once only: installed again over SDL's handler, it would hand errors on to SDL's, which hands
+  // them back to it.
+  static const bool installed = [] {
+    previousHandler = XSetErrorHandler(IgnoreLateWakeups);
+    return true;
+  }();
+  (void)installed;
 }
 
 }  // namespace zentrix

@@ -3,8 +3,12 @@
 
 namespace zentrix {
 
-// Installs, over SDL's own, an X error handler that lets a late wake-up message to a closed
-// window pass and hands every other error on. Called once the video system has started.
+// Installs an X error handler that lets a late wake-up message to a closed window pass and hands
+// every other error on to Xlib's own. Called before the video system starts, so that it lies
+// beneath SDL's handler: SDL's hands it every error while the game runs, and when the video
+// system stops SDL puts back the handler it found, this one, not Xlib's, which ends the program
+// on any error. The late wake-up comes at the end too, when Quit closes every window. Installed
+// once, however often it is called.
 void TolerateLateWakeups();
 
 }  // namespace zentrix

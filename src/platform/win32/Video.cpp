@@ -38,4 +38,10 @@ void WaitForEvent(int milliseconds) {
                               MWMO_INPUTAVAILABLE);
 }
 
+WindowSystem CurrentWindowSystem() {
+  // Windows' own driver draws a window's surface from pixels in memory (a DIB section), as do the
+  // tests' dummy and off-screen drivers; and a window is put where the game asks.
+  return {.ownFramebuffer = true, .placesWindows = false};
+}
+
 }  // namespace zentrix

@@ -29,9 +29,18 @@ bool ValidSlot(int slot) {
 // Closes the file when it goes out of scope.
 class FileHandle {
  public:
-  explicit FileHandle(std::FILE* file) : file_(file) {}
+  explicit FileHandle(std::FILE* file = nullptr) : file_(file) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+  FileHandle& operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      file_ = other.file_;
+      other.file_ = nullptr;
+    }
+    return *this;
+  }
   ~FileHandle() {
     if (file_ != nullptr) {
       std::fclose(file_);
@@ -54,18 +63,64 @@ class FileHandle {
   std::FILE* file_;
 };
 
+// What stands at a slot's path when it is not a file, in words.
+std::string NotAFile(const fs::path& path) {
+  std::error_code ignored;
+  switch (fs::status(path, ignored).type()) {
+    case fs::file_type::directory:
+      return "it is a folder, not a file";
+    case fs::file_type::fifo:
+      return "it is a named pipe, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "it is a device, not a file";
+    default:
+      return "it is not a plain file";
+  }
+}
+
+// A slot file opened, or why it could not be.
+struct OpenedSlot {
+  FileHandle file;
+  int error = 0;    // errno of the failed open; 0 when something other than a file stands there
+  std::string why;  // in words, when the file is not open
+};
+
+// Opens a slot file as `mode` says. Only a plain file is a slot: a named pipe would hold the
+// dialog until some writer came, a device could read for ever, a folder reads nothing. Such a
+// slot is an unreadable one, and nothing waits on it.
+OpenedSlot OpenSlotAs(const fs::path& path, const char* mode) {
+  OpenedSlot slot;
+  bool notAFile = false;
+  slot.file = FileHandle(OpenPlainFile(path, mode, notAFile));
+  if (!slot.file.Valid()) {
+    slot.error = notAFile ? 0 : errno;
+    slot.why = notAFile ? NotAFile(path) : ErrnoText(slot.error);
+  }
+  return slot;
+}
+
 // Opens a slot file for reading, creating it empty when missing, as every slot access does.
 // Always in binary: a text-mode read would stop at the first 0x1A of a record.
-FileHandle OpenSlot(const fs::path& path) {
-  std::FILE* file = OpenFile(path, "rb");
-  if (file == nullptr && errno == ENOENT) {
+OpenedSlot OpenSlot(const fs::path& path) {
+  OpenedSlot slot = OpenSlotAs(path, "rb");
+  if (!slot.file.Valid() && slot.error == ENOENT) {
     // "ab" makes a missing file and leaves one made meanwhile as it is.
-    if (std::FILE* made = OpenFile(path, "ab")) {
+    bool notAFile = false;
+    if (std::FILE* made = OpenPlainFile(path, "ab", notAFile)) {
       std::fclose(made);
-      file = OpenFile(path, "rb");
+      slot = OpenSlotAs(path, "rb");
     }
   }
-  return FileHandle(file);
+  return slot;
+}
+
+// Whether a slot's mode bits leave anyone to write it. The system holds everyone but the
+// superuser to them; a slot nobody may write is write-protected for the superuser too, since
+// whoever took its write bits away meant it to stay as it is.
+bool WriteProtected(fs::perms permissions) {
+  return (permissions & (fs::perms::owner_write | fs::perms::group_write |
+                         fs::perms::others_write)) == fs::perms::none;
 }
 
 // Reads up to `limit` bytes from the start; errno is kept on failure.
@@ -103,9 +158,9 @@ fs::path SlotFilePath(const fs::path& folder, int slot) {
 
 bool ReadSlotNames(const fs::path& folder, std::array<std::string, kSlotCount>& names) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    FileHandle file = OpenSlot(SlotFilePath(folder, slot));
+    const OpenedSlot opened = OpenSlot(SlotFilePath(folder, slot));
     std::vector<uint8_t> bytes;
-    if (!file.Valid() || !ReadPrefix(file.Get(), kSlotNameBytes, bytes)) {
+    if (!opened.file.Valid() || !ReadPrefix(opened.file.Get(), kSlotNameBytes, bytes)) {
       return false;
     }
     SlotNameBytes name{};  // bytes past the end of the file read as NUL
@@ -128,12 +183,12 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
     std::uintmax_t size = 0;
     {
       // Looking needs no write access: a read-only slot that holds a name is no failure.
-      FileHandle file = OpenSlot(path);
+      const OpenedSlot opened = OpenSlot(path);
       std::error_code sizeError;
-      if (file.Valid()) {
+      if (opened.file.Valid()) {
         size = fs::file_size(path, sizeError);
       }
-      if (!file.Valid() || sizeError) {
+      if (!opened.file.Valid() || sizeError) {
         allDone = false;
         continue;
       }
@@ -142,7 +197,8 @@ bool CreateSaveSlots(const fs::path& folder, std::string_view placeholder) {
       continue;  // it holds a name, perhaps of a saved game: keep it
     }
     // "r+b": written from the start over what is there, nothing cut off.
-    FileHandle file(OpenFile(path, "r+b"));
+    OpenedSlot opened = OpenSlotAs(path, "r+b");
+    FileHandle& file = opened.file;
     if (!file.Valid() || !WriteAll(file.Get(), name.data(), name.size()) ||
         !FlushToDisk(file.Get()) || file.Close() != 0) {
       allDone = false;
@@ -158,9 +214,13 @@ SlotHeader ReadSlotHeader(const fs::path& folder, int slot) {
     return header;
   }
   const fs::path path = SlotFilePath(folder, slot);
-  FileHandle file = OpenSlot(path);
+  const OpenedSlot opened = OpenSlot(path);
   std::vector<uint8_t> bytes;
-  if (!file.Valid() || !ReadPrefix(file.Get(), kSlotNameBytes + 8 + 10, bytes)) {
+  if (!opened.file.Valid()) {
+    header.Message = "The slot file " + Quoted(path) + " can't be read: " + opened.why + ".";
+    return header;
+  }
+  if (!ReadPrefix(opened.file.Get(), kSlotNameBytes + 8 + 10, bytes)) {
     header.Message = "The slot file " + Quoted(path) + " can't be read: " + ErrnoText(errno) + ".";
     return header;
   }
@@ -194,24 +254,33 @@ SaveResult WriteSaveRecord(const fs::path& folder, int slot, std::string_view na
     return result;
   }
 
-  // The old bytes beyond the new record stay, as an in-place write would leave them.
+  // The old bytes beyond the new record stay, as an in-place write would leave them, up to the
+  // longest record: nothing past it is ever read, and a slot file of any size costs no more.
   const fs::path path = SlotFilePath(folder, slot);
   std::vector<uint8_t> old;
   // A new slot file is rw-r--r--; an old one passes its own on.
   fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                           fs::perms::others_read;
   {
-    FileHandle file(OpenFile(path, "rb"));
-    if (!file.Valid() && errno != ENOENT) {
-      result.Message = failed + Quoted(path) + " can't be opened (" + ErrnoText(errno) + ").";
+    // Opened for writing as well, as a save in place would open it: a slot that can't be
+    // written is not replaced behind its back.
+    const OpenedSlot opened = OpenSlotAs(path, "r+b");
+    if (!opened.file.Valid() && opened.error != ENOENT) {
+      result.Message = failed + Quoted(path) + " can't be opened (" + opened.why + ").";
       return result;
     }
     std::error_code statusError;
     const fs::file_status status = fs::status(path, statusError);
-    if (file.Valid() && !statusError) {
+    if (opened.file.Valid() && !statusError) {
       permissions = status.permissions();
+      if (WriteProtected(permissions)) {
+        result.Message = failed + Quoted(path) +
+                         " can't be written (it is write-protected). The slot keeps its old "
+                         "contents.";
+        return result;
+      }
     }
-    if (file.Valid() && !ReadPrefix(file.Get(), SIZE_MAX, old)) {
+    if (opened.file.Valid() && !ReadPrefix(opened.file.Get(), kLongestRecord, old)) {
       result.Message = failed + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
       return result;
     }
@@ -255,9 +324,13 @@ LoadResult ReadSaveRecord(const fs::path& folder, int slot) {
     return result;
   }
   const fs::path path = SlotFilePath(folder, slot);
-  FileHandle file = OpenSlot(path);
+  const OpenedSlot opened = OpenSlot(path);
   std::vector<uint8_t> bytes;
-  if (!file.Valid() || !ReadPrefix(file.Get(), kLongestRecord, bytes)) {
+  if (!opened.file.Valid()) {
+    result.Message = "The saved game " + Quoted(path) + " can't be read (" + opened.why + ").";
+    return result;
+  }
+  if (!ReadPrefix(opened.file.Get(), kLongestRecord, bytes)) {
     result.Message =
         "The saved game " + Quoted(path) + " can't be read (" + ErrnoText(errno) + ").";
     return result;
