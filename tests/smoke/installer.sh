@@ -38,12 +38,12 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentrix'
 "$runner" reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no entry among the installed programs"
 
 game_dir="$installed"
-start_game
-save_first_game "the installed game"
-quit_from_menu "the installed game"
 user="$(ls "$drive_c/users" | grep -v -x -e Public | head -n1)"
 saved="$drive_c/users/$user/AppData/Roaming/zentrix/Savegame/Game1.sav"
-[ -s "$saved" ] || fail "the installed game did not save in the application data folder"
+start_game
+# A real record in the application data folder, not in Program Files.
+save_first_game "the installed game" "$saved"
+quit_from_menu "the installed game"
 [ ! -e "$installed/Savegame" ] || fail "the installed game saved into Program Files"
 
 "$runner" "C:\\Program Files\\Zentrix\\uninstall.exe" /S || fail "the silent uninstall failed"

@@ -52,7 +52,7 @@ done
 grep -q $'\r$' "$game_dir/README.txt" || fail "README.txt has no Windows line ends"
 
 start_game
-save_first_game "the unpacked zip"
-[ -s "$game_dir/Savegame/Game1.sav" ] || fail "the portable game did not save beside itself"
+# A real record beside the program, in Savegame.
+save_first_game "the unpacked zip" "$game_dir/Savegame/Game1.sav"
 quit_from_menu "the unpacked zip"
 echo "zip: 1 passed, 0 failed"
