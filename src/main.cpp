@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/Sound.h"
+#include "platform/System.h"
 #include "platform/Version.h"
 #include "screens/Splash.h"
 #include "start/CommandLine.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
   using zentrix::LaunchOptions;
+  zentrix::AttachToStartingConsole();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const LaunchOptions options = zentrix::ParseCommandLine(args);
   switch (options.action) {

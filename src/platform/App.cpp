@@ -245,9 +245,9 @@ void App::Dispatch(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       // F11 is the window's, in play and in every dialog; the game never hears it. One press is
       // one switch: the key's repeats while it is held would flip the window 20 or 30 times a
-      // second.
+      // second (a repeat long after the last key-down is a press whose release was lost).
       if (e.key.keysym.sym == SDLK_F11) {
-        if (e.key.repeat == 0) {
+        if (f11Presses_.Down(e.key.repeat != 0, clock_->NowMicros())) {
           presentation_->ToggleFullScreen();
           dirty_ = true;
         }

@@ -10,6 +10,7 @@
 
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/KeyPresses.h"
 #include "platform/Raster.h"
 #include "platform/TileRegion.h"
 #include "platform/Timer.h"
@@ -157,6 +158,7 @@ class App {
 
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<Presentation> presentation_;
+  KeyPresses f11Presses_;
   std::unique_ptr<Compositor> compositor_;
   std::unique_ptr<InputRouter> router_;
 

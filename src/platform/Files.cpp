@@ -1,10 +1,12 @@
 // The program's folder, and whether a folder can be written.
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "os/Os.h"
+#include "os/Utf8Path.h"
 #include "platform/InstallLayout.h"
 #include "platform/System.h"
 
@@ -17,7 +19,12 @@ std::string& FolderOverride() {
 }
 
 std::string WithoutTrailingSeparator(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/')
+  const auto isSeparator = [](char c) {
+    return c == '/' || c == static_cast<char>(std::filesystem::path::preferred_separator);
+  };
+  // A root ("/", "C:\\") keeps its separator: without it, it would name another place.
+  const size_t root = Utf8FromPath(PathFromUtf8(folder).root_path()).size();
+  while (folder.size() > std::max<size_t>(root, 1) && isSeparator(folder.back()))
     folder.pop_back();
   return folder;
 }
@@ -28,10 +35,10 @@ std::string DataFolderOf(const std::string& executableFolder) {
   // /usr/share/games/zentrix), at a distance fixed when the build was configured; the build
   // tree keeps everything in one folder and has no marker there.
   const std::filesystem::path data =
-      (std::filesystem::path(executableFolder) / kDataFolderFromExecutable).lexically_normal();
+      (PathFromUtf8(executableFolder) / kDataFolderFromExecutable).lexically_normal();
   std::error_code error;
   if (std::filesystem::exists(data / kInstalledMarker, error))
-    return WithoutTrailingSeparator(data.string());
+    return WithoutTrailingSeparator(Utf8FromPath(data));
   return WithoutTrailingSeparator(executableFolder);
 }
 
@@ -50,7 +57,7 @@ bool FolderWritable(const std::string& folder) {
   // where the folder should be.
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path place(folder);
+  fs::path place = PathFromUtf8(folder);
   if (!fs::exists(place, error))
     place = place.parent_path();
   if (!fs::is_directory(place, error))

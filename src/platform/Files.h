@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "os/Utf8Path.h"
+
 namespace zentrix {
+
+// Folder names here are UTF-8 text, whatever the system's own encoding; PathFromUtf8 and
+// Utf8FromPath (os/Utf8Path.h) turn them into paths and back.
 
 // Lies in the data folder of an installed game and nowhere else: an installed copy keeps its
 // saved games in the user's data folder, and finds its files through it.

@@ -103,11 +103,24 @@ class FontStore {
       TTF_Init();
   }
 
-  static bool TryOpen(const std::string& file, int pixels, FontEntry& entry) {
+  bool TryOpen(const std::string& file, int pixels, FontEntry& entry) {
     if (file.empty())
       return false;
+    // The font is read whole, once per file, and opened from memory: a font opened from its
+    // file keeps the file open for as long as it is used, and on Windows an open file can be
+    // neither removed nor replaced (a game folder copied for a test could not be cleaned up).
+    auto it = files_.find(file);
+    if (it == files_.end()) {
+      size_t size = 0;
+      void* bytes = SDL_LoadFile(file.c_str(), &size);
+      if (bytes == nullptr)
+        return false;
+      it = files_.emplace(file, FontBytes{{bytes, SDL_free}, size}).first;
+    }
+    SDL_RWops* memory =
+        SDL_RWFromConstMem(it->second.bytes.get(), static_cast<int>(it->second.size));
     // SDL_ttf sizes in points at 72 dpi, where a point is a pixel.
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    TTF_Font* font = memory != nullptr ? TTF_OpenFontRW(memory, 1, pixels) : nullptr;
     if (font == nullptr)
       return false;
     entry.font = font;
@@ -115,6 +128,12 @@ class FontStore {
     return true;
   }
 
+  // A font file's bytes, kept for as long as the fonts opened from them: the program's life.
+  struct FontBytes {
+    std::unique_ptr<void, void (*)(void*)> bytes;
+    size_t size = 0;
+  };
+  std::map<std::string, FontBytes> files_;
   std::map<FontKey, FontEntry> fonts_;
   std::unordered_map<std::string, Mask> masks_;
 };

@@ -15,6 +15,13 @@ struct SDL_Window;
 
 namespace zentrix {
 
+// --- the console ------------------------------------------------------------------------------
+
+// Makes standard output and error reach the terminal the program was started from, where the
+// system does not do so by itself (a Windows program made for the desktop has no console of its
+// own); output sent to a file or a pipe stays there. Called before anything is printed.
+void AttachToStartingConsole();
+
 // --- the video system and the loop's wait ----------------------------------------------------
 
 // Starts SDL's video, timer and event systems on a display the player can see, with whatever the

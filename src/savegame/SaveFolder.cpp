@@ -22,15 +22,15 @@ std::optional<std::filesystem::path>& Chosen() {
 
 std::filesystem::path ChooseSaveFolder(const std::string& programFolder,
                                        const std::function<std::string()>& userDataFolder) {
-  std::filesystem::path beside = std::filesystem::path(programFolder) / kSaveFolderName;
+  std::filesystem::path beside = PathFromUtf8(programFolder) / kSaveFolderName;
   std::error_code error;
   // An installed game keeps its saved games in the user's data folder even where the user could
   // write into the game's own folder.
   const bool installed =
-      std::filesystem::exists(std::filesystem::path(programFolder) / kInstalledMarker, error);
-  if (!installed && FolderWritable(beside.string()))
+      std::filesystem::exists(PathFromUtf8(programFolder) / kInstalledMarker, error);
+  if (!installed && FolderWritable(Utf8FromPath(beside)))
     return beside;
-  return std::filesystem::path(userDataFolder()) / kSaveFolderName;
+  return PathFromUtf8(userDataFolder()) / kSaveFolderName;
 }
 
 const std::filesystem::path& SaveFolder() {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Files.h"
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 
 void Touch(const fs::path& file) {
   fs::create_directories(file.parent_path());
-  std::FILE* f = std::fopen(file.c_str(), "w");
-  ASSERT_NE(f, nullptr) << file;
-  std::fclose(f);
+  std::ofstream made(file);
+  ASSERT_TRUE(made) << file;
 }
 
 class DataFolderTest : public ::testing::Test {
@@ -33,16 +33,19 @@ class DataFolderTest : public ::testing::Test {
 };
 
 TEST_F(DataFolderTest, AnInstalledGameFindsItsDataFromItsOwnFolder) {
-  // A prefix as an install lays it out, wherever it was unpacked.
-  const fs::path bin = top_ / "prefix" / "games";
-  const fs::path data = (bin / kDataFolderFromExecutable).lexically_normal();
-  fs::create_directories(bin);
-  Touch(data / kInstalledMarker);
-  EXPECT_EQ(DataFolderOf(bin.string()), fs::path(data).lexically_normal().string());
-  // The executable's folder as the system reports it, with a trailing separator.
-  const std::string reported = DataFolderOf(bin.string() + "/");
-  EXPECT_EQ(fs::path(reported), data.lexically_normal());
-  EXPECT_NE(reported.back(), '/') << reported;
+  // A prefix as an install lays it out, wherever it was unpacked: in a folder named in letters
+  // beyond ASCII too.
+  for (const fs::path& prefix : {top_ / "prefix", top_ / fs::path(u8"J\u00fcrgen \u2605")}) {
+    const fs::path bin = prefix / "games";
+    const fs::path data = (bin / kDataFolderFromExecutable).lexically_normal();
+    fs::create_directories(bin);
+    Touch(data / kInstalledMarker);
+    EXPECT_EQ(PathFromUtf8(DataFolderOf(Utf8FromPath(bin))), data) << bin;
+    // The executable's folder as the system reports it, with a trailing separator.
+    const std::string reported = DataFolderOf(Utf8FromPath(bin) + "/");
+    EXPECT_EQ(PathFromUtf8(reported), data) << bin;
+    EXPECT_NE(reported.back(), '/') << reported;
+  }
 }
 
 TEST_F(DataFolderTest, TheBuildTreeKeepsEverythingBesideTheExecutable) {
@@ -69,6 +72,8 @@ TEST_F(DataFolderTest, AnInstallWithoutItsMarkerIsNotTakenForOne) {
 TEST_F(DataFolderTest, AFolderIsWritableWhereAFileCanBeMade) {
   fs::create_directories(top_ / "empty");
   Touch(top_ / "file");
+  const fs::path named = top_ / fs::path(u8"J\u00fcrgen \u2605");
+  fs::create_directories(named);
   const struct {
     fs::path folder;
     bool writable;
@@ -79,14 +84,16 @@ TEST_F(DataFolderTest, AFolderIsWritableWhereAFileCanBeMade) {
       {top_ / "file", false, "a file standing where the folder should be"},
       {top_ / "file" / "Savegame", false, "a folder that can't be made: a file is its parent"},
       {top_ / "missing" / "deeper" / "Savegame", false, "a folder whose parent is missing too"},
+      {named / "Savegame", true, "a folder not made yet, in one named in letters beyond ASCII"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FolderWritable(c.folder.string()), c.writable) << c.what;
+    EXPECT_EQ(FolderWritable(Utf8FromPath(c.folder)), c.writable) << c.what;
   }
   // Trying leaves nothing behind and makes no folder.
   EXPECT_TRUE(fs::is_empty(top_ / "empty"));
+  EXPECT_TRUE(fs::is_empty(named));
   EXPECT_FALSE(fs::exists(top_ / "missing"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(top_), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(top_), fs::directory_iterator()), 3);
 }
 
 }  // namespace

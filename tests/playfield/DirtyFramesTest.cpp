@@ -68,7 +68,7 @@ class DirtyFrames : public ::testing::Test {
     }
     ASSERT_TRUE(SavePicture(backdrop, (folder / "pictures/backdrop.png").string()));
     headless.emplace();
-    SetProgramFolder(folder.string());
+    SetProgramFolder(Utf8FromPath(folder));
   }
   void TearDown() override {
     DestroyPlayWindow();
@@ -181,7 +181,7 @@ TEST_F(DirtyFrames, EveryFrameIsTheFullPictureWhenComposedStraightIntoTheWindow)
   headless.emplace(/*presenting=*/true);
   fs::copy_file(fs::path(GameFolder()) / "pictures/backdrop.png", folder / "pictures/backdrop.png",
                 fs::copy_options::overwrite_existing);
-  SetProgramFolder(folder.string());
+  SetProgramFolder(Utf8FromPath(folder));
   constexpr int kTicks = 600;
   const PlayedGame full = Play(true, kTicks);
   const PlayedGame moved = Play(false, kTicks);

@@ -31,7 +31,7 @@ class MissingFiles : public ::testing::Test {
     fs::copy(GameFolder(), folder, fs::copy_options::recursive);
     fs::remove(folder / "Savegame/Game1.sav");
     headless.emplace();
-    SetProgramFolder(folder.string());
+    SetProgramFolder(Utf8FromPath(folder));
   }
   void TearDown() override {
     host.reset();
@@ -63,7 +63,9 @@ TEST_F(MissingFiles, EachMissingOrDamagedFileIsNamedOnceAndTheRestLoad) {
   fs::remove(folder / "&H00002.ini");
   const std::string printed = StartUp();
   for (const char* name : {"pictures/aliens.png", "pictures/ship.png", "&H00002.ini"}) {
-    const std::string path = (folder / name).string();
+    // Named as the game opened it: the program folder, then "/" and the file (every system
+    // takes "/" between folders, Windows too).
+    const std::string path = Utf8FromPath(folder) + "/" + name;
     EXPECT_NE(printed.find(path), std::string::npos) << path << " not named in:\n" << printed;
   }
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;

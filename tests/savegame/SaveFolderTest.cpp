@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "os/Utf8Path.h"
 #include "savegame/SaveFolder.h"
 
 namespace zentrix {
@@ -18,27 +20,27 @@ TEST(SaveFolder, BesideTheProgramUnlessItCantBeWrittenOrIsInstalled) {
   fs::create_directories(program);
   const fs::path installed = program / "installed";
   fs::create_directories(installed);
-  std::FILE* marker = std::fopen((installed / "zentrix.installed").c_str(), "w");
-  ASSERT_NE(marker, nullptr);
-  std::fclose(marker);
+  ASSERT_TRUE(std::ofstream(installed / "zentrix.installed"));
   const fs::path blocked = program / "blocked";
   fs::create_directories(blocked);
-  std::FILE* savegameFile = std::fopen((blocked / "Savegame").c_str(), "w");
-  ASSERT_NE(savegameFile, nullptr);
-  std::fclose(savegameFile);
+  ASSERT_TRUE(std::ofstream(blocked / "Savegame"));
+  // A player's folder named in letters beyond ASCII.
+  const fs::path named = program / fs::path(u8"J\u00fcrgen \u2605 \u0414\u0430\u0448\u0430");
+  fs::create_directories(named);
   struct Case {
     std::string programFolder;
     fs::path expected;
     int userFolderAsked;
   } cases[] = {
       // A fresh install beside the program: no "Savegame" yet, but it can be made.
-      {program.string(), program / "Savegame", 0},
+      {Utf8FromPath(program), program / "Savegame", 0},
+      {Utf8FromPath(named), named / "Savegame", 0},
       // An installed game whose folder can't be written (here: one that can't even exist).
       {"/nonexistent-zentrix/lib/zentrix", fs::path("/home/player/.local/zentrix/Savegame"), 1},
       // An installed game in a folder the player could write into: still the user's folder.
-      {installed.string(), fs::path("/home/player/.local/zentrix/Savegame"), 1},
+      {Utf8FromPath(installed), fs::path("/home/player/.local/zentrix/Savegame"), 1},
       // A file called "Savegame" beside the program: no slot file could ever be made in it.
-      {blocked.string(), fs::path("/home/player/.local/zentrix/Savegame"), 1},
+      {Utf8FromPath(blocked), fs::path("/home/player/.local/zentrix/Savegame"), 1},
   };
   for (const Case& c : cases) {
     int asked = 0;

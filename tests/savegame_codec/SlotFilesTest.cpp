@@ -1,12 +1,10 @@
 // The slot-file operations on real files in a throw-away folder.
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -16,6 +14,7 @@
 #include "savegame/codec/OleDate.h"
 #include "savegame/codec/SlotFiles.h"
 #include "support/OddFiles.h"
+#include "support/Unprivileged.h"
 
 namespace zentrix {
 namespace {
@@ -171,42 +170,27 @@ TEST(SlotFiles, SlotThatCantBeReplacedStaysAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 5);
 }
 
-// Saves as a user whom the folder's permissions bind. Root is not bound by them (and CI runs as
-// root), so there the save is made by a child process that has given up root for the
-// unprivileged "nobody"; the result comes back through a pipe.
+// Saves as a user whom the folder's permissions bind (support/Unprivileged.h); the result comes
+// back as text. The folder is first tried with a file of its own, as the game finds it out: one
+// that still takes it is no test of a folder the player can't write.
 SaveResult WriteAsUnprivileged(const fs::path& folder, int slot, std::string_view name,
-                               int32_t kills, double oleNow, const GameState& state) {
-  if (::geteuid() != 0)
-    return WriteSaveRecord(folder, slot, name, kills, oleNow, state);
-  int ends[2];
-  if (::pipe(ends) != 0)
-    return {false, "no pipe to the unprivileged child"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
-    constexpr uid_t kNobody = 65534;
-    SaveResult result{false, "root could not be given up"};
-    if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
-      result = ::access(folder.c_str(), W_OK) == 0
-                   ? SaveResult{false, "the folder is still writable as nobody"}
-                   : WriteSaveRecord(folder, slot, name, kills, oleNow, state);
+                               int32_t kills, double oleNow, const GameState& state, bool& ran) {
+  const test::UnprivilegedRun run = test::RunUnprivileged([&]() -> std::string {
+    const fs::path probe = folder / "probe";
+    if (std::ofstream(probe)) {
+      std::error_code ignored;
+      fs::remove(probe, ignored);
+      return "0the folder is still writable as the unprivileged user";
     }
-    const std::string reply = (result.Ok ? "1" : "0") + result.Message;
-    [[maybe_unused]] const ssize_t written = ::write(ends[1], reply.data(), reply.size());
-    ::_exit(0);
-  }
-  ::close(ends[1]);
-  std::string reply;
-  char buffer[256];
-  for (ssize_t got; child > 0 && (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-    reply.append(buffer, static_cast<size_t>(got));
-  ::close(ends[0]);
-  int status = 0;
-  if (child > 0)
-    ::waitpid(child, &status, 0);
-  if (reply.empty())
-    return {false, "the unprivileged child said nothing"};
-  return {reply[0] == '1', reply.substr(1)};
+    const SaveResult result = WriteSaveRecord(folder, slot, name, kills, oleNow, state);
+    return (result.Ok ? "1" : "0") + result.Message;
+  });
+  ran = run.Ran;
+  if (!run.Ran)
+    return {false, run.Text};
+  if (run.Text.empty() || (run.Text[0] != '0' && run.Text[0] != '1'))
+    return {false, "the unprivileged save said: " + run.Text};
+  return {run.Text[0] == '1', run.Text.substr(1)};
 }
 
 // A folder the player may not write to: the save fails, says so, and the old save stays whole.
@@ -217,8 +201,13 @@ TEST(SlotFiles, ReadOnlyFolderFailsAndKeepsTheOldSave) {
   fs::permissions(temp.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                    fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
+  bool ran = false;
   const SaveResult result =
-      WriteAsUnprivileged(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3));
+      WriteAsUnprivileged(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3), ran);
+  if (!ran) {
+    fs::permissions(temp.Path(), fs::perms::owner_all);
+    GTEST_SKIP() << result.Message;
+  }
   EXPECT_FALSE(result.Ok);
   EXPECT_NE(result.Message.find("could not be saved"), std::string::npos) << result.Message;
   EXPECT_EQ(FileBytes(SlotFilePath(temp.Path(), 0)), old);
@@ -228,7 +217,9 @@ TEST(SlotFiles, ReadOnlyFolderFailsAndKeepsTheOldSave) {
 
 // A slot its owner made read-only is not replaced behind its back, whoever saves: the save fails
 // with its reason, and the file keeps its bytes and its mode. (The tests may run as the
-// superuser, whom the system lets write anything; the save itself keeps to the mode bits.)
+// superuser, whom the system lets write anything; the save itself keeps to the mode bits.) A
+// system that keeps fewer bits (Windows keeps one read-only attribute, shown as 0444 or 0666)
+// runs the cases it can hold.
 TEST(SlotFiles, WriteProtectedSlotIsNotReplaced) {
   struct Case {
     fs::perms mode;
@@ -238,13 +229,22 @@ TEST(SlotFiles, WriteProtectedSlotIsNotReplaced) {
   for (const Case& c : {Case{P::owner_read | P::group_read | P::others_read, false},
                         Case{P::owner_read, false}, Case{P::owner_read | P::owner_write, true},
                         Case{P::owner_read | P::owner_write | P::group_read, true},
-                        Case{P::owner_read | P::group_read | P::group_write, true}}) {
+                        Case{P::owner_read | P::group_read | P::group_write, true},
+                        Case{P::owner_read | P::owner_write | P::group_read | P::group_write |
+                                 P::others_read | P::others_write,
+                             true}}) {
     SCOPED_TRACE(::testing::Message() << "mode " << std::oct << static_cast<int>(c.mode));
     TempFolder temp;
     const fs::path slot = SlotFilePath(temp.Path(), 0);
     ASSERT_TRUE(WriteSaveRecord(temp.Path(), 0, "Old", 1, 40000.0, *FirstWaveState()).Ok);
     const auto old = FileBytes(slot);
     fs::permissions(slot, c.mode);
+    if (fs::status(slot).permissions() != c.mode) {
+      std::cout << "mode " << std::oct << static_cast<int>(c.mode) << std::dec
+                << " can't be given to a file here: that case is left out\n";
+      fs::permissions(slot, P::owner_read | P::owner_write);
+      continue;
+    }
 
     const SaveResult result = WriteSaveRecord(temp.Path(), 0, "New", 2, 40001.0, *BusyWaveState(3));
     EXPECT_EQ(result.Ok, c.saved) << result.Message;

@@ -3,18 +3,30 @@
 # a display, a wrong option is named and refused with exit code 2, and with no display to open
 # the game says why and exits with 1 at once.
 # Usage: cli.sh <game folder> <version>
+# The game is the folder's `zentrix`, or $ZENTRIX_GAME_EXE run through $ZENTRIX_GAME_RUNNER (as
+# lib.sh's real-window scripts take it). A system that always has a desktop to show the game on
+# (Windows) sets ZENTRIX_DISPLAY_CHECKS=0 to leave out what happens without a display.
 set -euo pipefail
-game="$1/zentrix"
+game="$1/${ZENTRIX_GAME_EXE:-zentrix}"
 version="$2"
+runner="${ZENTRIX_GAME_RUNNER:-}"
 fail() { echo "cli: FAIL: $*"; exit 1; }
 out="$(mktemp)"; err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
 
 # Runs the game with no display at all, and nothing that would let it find a desktop session's
 # (a Wayland session is found through XDG_RUNTIME_DIR); status in `status`. Giving up is shown by
-# the exit status: under `timeout`, a game that ran on would end with 124 instead.
+# the exit status: under `timeout`, a game that ran on would end with 124 instead. A runner
+# (Wine) may take a few seconds to start before the game itself does.
 no_session=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u XDG_SESSION_TYPE)
-run() { status=0; "${no_session[@]}" timeout 5 "$game" "$@" >"$out" 2>"$err" || status=$?; }
+limit=5
+[ -n "$runner" ] && limit=30
+run() {
+  status=0
+  "${no_session[@]}" timeout "$limit" ${runner:+"$runner"} "$game" "$@" >"$out" 2>"$err" || status=$?
+  # A Windows program ends its lines with CR LF; the texts are checked without the CR.
+  if [ -n "$runner" ]; then sed -i 's/\r$//' "$out" "$err"; fi
+}
 
 run --help
 [ "$status" = 0 ] || fail "--help exited with $status"
@@ -38,6 +50,8 @@ for wrong in --bogus "--scale 0" "--scale" "extra"; do
   tail -n1 "$err" | grep -qx "Try 'zentrix --help' for more information." || fail "'$wrong' gave no hint"
 done
 grep -q "'--bogus'" <(run --bogus; cat "$err") || fail "the refusal does not name --bogus"
+
+[ "${ZENTRIX_DISPLAY_CHECKS:-1}" = 1 ] || { echo "cli: 1 passed, 0 failed"; exit 0; }
 
 # No display: a clear word and exit code 1, never a game running unseen.
 run

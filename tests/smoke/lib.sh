@@ -2,8 +2,11 @@
 # game's 800 x 600 design screen lands on the display, screenshots, pixels, clicks and keys, and
 # the checks that the game still runs and ends cleanly.
 # The caller may set `screen_size` (WxH, 1024x768 by default) and `xvfb_options` (more options
-# for Xvfb, such as -wr for a white desktop) before sourcing, and sets `game_pid` once the game
-# runs; `shots` is the screenshot folder (made if missing).
+# for Xvfb, such as -wr for a white desktop) before sourcing, and starts the game with
+# `start_game` (which sets `game_pid`); `shots` is the screenshot folder (made if missing). The
+# game is the folder's `zentrix`, or $ZENTRIX_GAME_EXE run through the command
+# $ZENTRIX_GAME_RUNNER when they are set: tests/smoke/wine.sh runs these same scripts against
+# zentrix.exe under Wine that way.
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
@@ -43,11 +46,23 @@ export DISPLAY="$display"
 # Said on standard error, so that a failure inside a command substitution is still seen.
 fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
 
-# A copy of the built game in a fresh folder, so its saved games stay out of the build tree.
-copy_game() {  # game folder ; sets `work`
+# A copy of the built game in a fresh folder (or a folder of that name inside it), so its saved
+# games stay out of the build tree.
+copy_game() {  # game folder [folder name] ; sets `work` and `game_dir`
   work="$(mktemp -d)"
-  cp -r "$1"/. "$work"/
-  rm -rf "$work/Savegame"
+  game_dir="$work${2:+/$2}"
+  mkdir -p "$game_dir"
+  cp -r "$1"/. "$game_dir"/
+  rm -rf "$game_dir/Savegame"
+}
+
+game_runner="${ZENTRIX_GAME_RUNNER:-}"
+game_exe="${ZENTRIX_GAME_EXE:-zentrix}"
+# Starts the copied game (in `game_dir`) in the background without sound, with the arguments
+# given; sets `game_pid`. A runner execs the game, so the pid is the game's own.
+start_game() {
+  SDL_AUDIODRIVER=dummy ${game_runner:+"$game_runner"} "$game_dir/$game_exe" "$@" &
+  game_pid=$!
 }
 
 # An exit status in words: a number, and the signal that ended the game when one did.

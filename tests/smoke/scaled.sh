@@ -13,8 +13,7 @@ name="scaled-$screen_size"
 # the screenshots take, with nothing coming down.
 "$3" "$work/Savegame" quiet || fail "no saved game to start from"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" &
-game_pid=$!
+start_game
 wait_menu "menu at $screen_size"
 shot "$name-menu"
 # Black bars beside (or above and below) the design screen, and the screen's own pixels at scale.

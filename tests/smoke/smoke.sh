@@ -9,8 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 copy_game "$1"
 [ "$place_w" = 800 ] && [ "$place_x" = 0 ] || fail "an 800 x 600 screen should hold the design one to one"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" &
-game_pid=$!
+start_game
 
 # The menu over the play window: light green "New game" button, green border of the backdrop.
 wait_menu "menu"
@@ -53,7 +52,7 @@ shot save
 expect_pixel save $((dlg_x + 24 + 3)) $((dlg_y + 80 + 3)) 008000 "save dialog's slot frame"
 click_at $((dlg_x + 232 + 14)) $((dlg_y + 200 + 20))
 wait_menu "menu after saving"
-expect_saved_game "$work/Savegame/Game1.sav" "the save"
+expect_saved_game "$game_dir/Savegame/Game1.sav" "the save"
 
 # load game: the load dialog, then Load; the menu and the dialog go and play runs.
 click_at $((menu_x + 46)) $((menu_y + 133))

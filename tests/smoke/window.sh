@@ -17,8 +17,7 @@ copy_game "$1"
 # switching takes.
 "$2" "$work/Savegame" quiet || fail "no saved game to start from"
 
-SDL_AUDIODRIVER=dummy "$work/zentrix" --window &
-game_pid=$!
+start_game --window
 
 # The play window: of the windows named "Zentrix", the one the size of a screen (the splash's
 # is small).

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/Utf8Path.h"
 #include "savegame/codec/SaveRecord.h"
 #include "savegame/codec/SlotFiles.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <save folder> quiet|busy\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
+  const std::filesystem::path folder = PathFromUtf8(argv[1]);
   const auto state = TestGame(kind == "busy");
   // 1 January 2000, noon: any date will do.
   const std::vector<uint8_t> bytes = EncodeSaveRecord(MakeSaveRecord("Test", 0, 36526.5, *state));
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!CreateSaveSlots(folder, "-")) {
-    std::fprintf(stderr, "write_test_save: no save slots in %s\n", folder.c_str());
+    std::fprintf(stderr, "write_test_save: no save slots in %s\n", Utf8FromPath(folder).c_str());
     return 1;
   }
   const SaveResult saved = WriteSaveRecord(folder, 0, "Test", 0, 36526.5, *state);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "os/Os.h"
+#include "os/Utf8Path.h"
 #include "savegame/codec/ByteIo.h"
 
 namespace zentrix {
@@ -146,7 +147,7 @@ bool WriteAll(std::FILE* file, const uint8_t* data, std::size_t size) {
 }
 
 std::string Quoted(const fs::path& path) {
-  return "\"" + path.string() + "\"";
+  return "\"" + Utf8FromPath(path) + "\"";
 }
 
 }  // namespace
