@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build clang-format clang-tidy git
+  build-essential cmake pkg-config ninja-build ccache clang-format clang-tidy git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev libcairo2-dev libx11-dev libxext-dev
   fonts-play fonts-league-spartan fonts-dejavu-core fonts-liberation2
