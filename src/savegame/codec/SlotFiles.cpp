@@ -147,7 +147,11 @@ bool WriteAll(std::FILE* file, const uint8_t* data, std::size_t size) {
 }
 
 std::string Quoted(const fs::path& path) {
-  return "\"" + Utf8FromPath(path) + "\"";
+  // Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "\"" + string + "\"".
+  std::string quoted = Utf8FromPath(path);
+  quoted.insert(quoted.begin(), '"');
+  quoted.push_back('"');
+  return quoted;
 }
 
 }  // namespace
