@@ -142,7 +142,8 @@ ports_native_asset_tool() {
 # that provide the program's libraries (found by their shlibs files) are unpacked with their
 # control files into a folder of `work`, which dpkg-shlibdeps searches as package build trees.
 ports_arm64_shlibdeps() {
-  local sysroot="$1" program="$2" work="$3" debs="$ports_cache/apt-arm64/debs"
+  local sysroot="$1" program work="$3" debs="$ports_cache/apt-arm64/debs"
+  program="$(realpath "$2")"
   local deb soname name version package args=()
   rm -rf "$work"
   mkdir -p "$work/debian" "$work/packages"
@@ -163,6 +164,9 @@ ports_arm64_shlibdeps() {
     [ -d "$package" ] || { dpkg-deb -R "$debs/$deb" "$package" && args+=("-S$package"); }
   done
   for dir in lib usr/lib; do args+=("-l$sysroot/$dir/aarch64-linux-gnu"); done
-  (cd "$work" && DEB_HOST_ARCH=arm64 dpkg-shlibdeps -O "${args[@]}" "$program") |
+  # Analysed where the package's tree would hold it, as dpkg-shlibdeps expects.
+  mkdir -p "$work/debian/zentrix/DEBIAN" "$work/debian/zentrix/usr/games"
+  cp "$program" "$work/debian/zentrix/usr/games/"
+  (cd "$work" && DEB_HOST_ARCH=arm64 dpkg-shlibdeps -O "${args[@]}" "debian/zentrix/usr/games/$(basename "$program")") |
     sed -n 's/^shlibs:Depends=//p'
 }
