@@ -74,6 +74,12 @@ if [ "$status" != 0 ] || [ -n "$findings" ]; then
   fail "lintian reports on $(basename "$deb") (status $status): $findings"
 fi
 
+# A foreign package's game runs on the sysroot's libraries, found in the cache of the user's own
+# home (the play below gives the game a home of its own).
+if ((foreign)); then
+  sysroot="$("$root/scripts/ports/arm64-sysroot.sh" | tail -n1)"
+fi
+
 # Unpacked into a temporary root, the game runs from there, finds its data and saves in the
 # user's data folder.
 work="$(mktemp -d)"
@@ -93,7 +99,6 @@ if ((foreign)); then
   trap 'rm -rf "$work"' EXIT
   # The packaged program starts and finds every library it was linked against, on the target's
   # own libraries: the version it prints is the package's.
-  sysroot="$("$root/scripts/ports/arm64-sysroot.sh" | tail -n1)"
   answer="$(qemu-aarch64 -L "$sysroot" "$work/root/usr/games/zentrix" --version)" ||
     fail "the packaged game did not run under qemu-aarch64"
   [ "$answer" = "zentrix $version" ] || fail "the packaged game's --version printed '$answer'"
