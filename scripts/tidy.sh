@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The static checks of .clang-tidy over the game's sources and the art generator: any finding
-# fails. Uses the compile commands of the build folder (scripts/build.sh makes it).
+# fails. Uses the compile commands of the build folder, brought up to date first (a build made
+# before files moved would name sources that are gone).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZENTRIX_BUILD_DIR:-$root/build}"
-"$root/scripts/setup.sh"
-[ -f "$build/compile_commands.json" ] || "$root/scripts/build.sh"
+ZENTRIX_BUILD_DIR="$build" "$root/scripts/build.sh" >/dev/null
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
