@@ -94,9 +94,22 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/zentrix-game/zentrix")
 # game's look is made and tested with Play Bold for the display font and Liberation Sans for
 # the plain one: their packages come with the game, as Debian does it, rather than copies of the
 # fonts. The stand-ins after them (League Spartan, DejaVu) are for copies run elsewhere.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-play, fonts-liberation2")
+# A cross build gives the libraries' dependencies itself (scripts/package.sh works them out with
+# dpkg-shlibdeps against the target's packages), since CPack's run would ask this machine's.
+set(ZENTRIX_DEB_LIBRARY_DEPENDS "" CACHE STRING
+    "The package's library dependencies, in place of CPack's run of dpkg-shlibdeps")
+if(ZENTRIX_DEB_LIBRARY_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZENTRIX_DEB_LIBRARY_DEPENDS}, fonts-play, fonts-liberation2")
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-play, fonts-liberation2")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# A cross build's package is for its target: Debian's name of the processor, not this machine's.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})

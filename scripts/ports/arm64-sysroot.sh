@@ -115,6 +115,11 @@ ports_log "unpacking $(wc -l <<<"$debs") packages"
 while read -r deb; do
   dpkg -x "$apt_dir/debs/$deb" "$tmp"
 done <<<"$debs"
+# qemu-aarch64 -L looks for every path in the sysroot first, folders included: the fonts and the
+# font configuration the -dev packages bring (DejaVu alone) would hide the machine's own, and a
+# program run under the emulator would draw with other faces than the same program built for
+# here. They are data, the same for every processor: the machine's are the ones to see.
+rm -rf "$tmp/usr/share/fonts" "$tmp/etc/fonts"
 echo "$debs" >"$tmp/.zentrix-packages"
 
 # Links that name an absolute path mean a path inside the arm64 machine: made relative, they

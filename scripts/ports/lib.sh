@@ -124,3 +124,49 @@ ports_lock() {
     flock "$ports_lock_fd"
   fi
 }
+
+# Builds the art tool (tools/, drawing with Cairo) for this machine in the given folder and
+# prints its path. A cross build runs it in place of its own (-DZENTRIX_ASSET_TOOL=...): its
+# programs run here only under an emulator, and the pictures must not depend on the target.
+ports_native_asset_tool() {
+  local dir="$1"
+  cmake -S "$ports_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DZENTRIX_BENCH=OFF >&2
+  cmake --build "$dir" --target zentrix_make_assets -j "${ZENTRIX_JOBS:-$(nproc)}" >&2
+  echo "$dir/tools/zentrix_make_assets"
+}
+
+# Prints the library dependencies of an arm64 program (e.g. "libc6 (>= 2.34), libsdl2-2.0-0 (>=
+# 2.0.12), ...") as dpkg-shlibdeps finds them, against the packages the sysroot was unpacked
+# from rather than this machine's package database, which has no arm64 libraries. The packages
+# that provide the program's libraries (found by their shlibs files) are unpacked with their
+# control files into a folder of `work`, which dpkg-shlibdeps searches as package build trees.
+ports_arm64_shlibdeps() {
+  local sysroot="$1" program work="$3" debs="$ports_cache/apt-arm64/debs"
+  program="$(realpath "$2")"
+  local deb soname name version package args=()
+  rm -rf "$work"
+  mkdir -p "$work/debian" "$work/packages"
+  printf 'Source: zentrix\n\nPackage: zentrix\nArchitecture: arm64\n' >"$work/debian/control"
+  # Each shared library a package provides, by soname: its shlibs file says "name version ...",
+  # for libname.so.version or libname-version.so.
+  while read -r deb; do
+    case "$deb" in lib*) ;; *) continue ;; esac
+    dpkg-deb -I "$debs/$deb" shlibs 2>/dev/null | while read -r name version _; do
+      case "$name" in udeb:) continue ;; esac
+      printf '%s.so.%s %s\n%s-%s.so %s\n' "$name" "$version" "$deb" "$name" "$version" "$deb"
+    done
+  done <"$sysroot/.zentrix-packages" >"$work/sonames"
+  for soname in $(aarch64-linux-gnu-readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    deb="$(awk -v s="$soname" '$1 == s { print $2; exit }' "$work/sonames")"
+    [ -n "$deb" ] || ports_die "no package of the sysroot provides $soname"
+    package="$work/packages/${deb%%_*}"
+    [ -d "$package" ] || { dpkg-deb -R "$debs/$deb" "$package" && args+=("-S$package"); }
+  done
+  for dir in lib usr/lib; do args+=("-l$sysroot/$dir/aarch64-linux-gnu"); done
+  # Analysed where the package's tree would hold it, as dpkg-shlibdeps expects.
+  mkdir -p "$work/debian/zentrix/DEBIAN" "$work/debian/zentrix/usr/games"
+  cp "$program" "$work/debian/zentrix/usr/games/"
+  (cd "$work" && DEB_HOST_ARCH=arm64 dpkg-shlibdeps -O "${args[@]}" "debian/zentrix/usr/games/$(basename "$program")") |
+    sed -n 's/^shlibs:Depends=//p'
+}

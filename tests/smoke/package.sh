@@ -3,10 +3,20 @@
 # contents, has lintian find nothing to report, then unpacks it into a temporary root and plays
 # it there under Xvfb, with only the fonts of the font packages it depends on, to the first menu
 # (drawn as with every font) and a save into the user's data folder.
-# Usage: package.sh <package build folder> <version> [screenshot folder]
+# Usage: package.sh [--arch arm64] <package build folder> <version> [screenshot folder]
+# With --arch arm64 the package is cross-built for 64-bit ARM and checked the same way up to the
+# play: its game must be an aarch64 program, and instead of being played it answers --version
+# under qemu-aarch64 from the unpacked root, against the arm64 sysroot's libraries.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+arch="$(dpkg --print-architecture)"
+foreign=0
+if [ "${1:-}" = --arch ]; then
+  [ "$2" = "$arch" ] || foreign=1
+  arch="$2"
+  shift 2
+fi
 deb_build="$1"
 version="$2"
 shots="${3:-$(mktemp -d)}"
@@ -18,9 +28,8 @@ fail() { echo "package: FAIL: $*"; exit 1; }
 for tool in cmake cpack dpkg-buildflags dpkg-shlibdeps dpkg-deb lintian file; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
-deb="$(ZENTRIX_NO_SETUP=1 "$root/scripts/package.sh" "$deb_build" | tail -n 1)"
+deb="$(ZENTRIX_NO_SETUP=1 "$root/scripts/package.sh" --arch "$arch" "$deb_build" | tail -n 1)"
 [ -f "$deb" ] || fail "scripts/package.sh left no package (it printed '$deb')"
-arch="$(dpkg --print-architecture)"
 [ "$(basename "$deb")" = "zentrix_${version}_$arch.deb" ] ||
   fail "the package is $(basename "$deb"), expected zentrix_${version}_$arch.deb"
 
@@ -30,6 +39,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zentrix ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 # One package name of a field per line, without its version.
 names() { field "$1" | tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//'; }
 for package in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
@@ -64,6 +74,12 @@ if [ "$status" != 0 ] || [ -n "$findings" ]; then
   fail "lintian reports on $(basename "$deb") (status $status): $findings"
 fi
 
+# A foreign package's game runs on the sysroot's libraries, found in the cache of the user's own
+# home (the play below gives the game a home of its own).
+if ((foreign)); then
+  sysroot="$("$root/scripts/ports/arm64-sysroot.sh" | tail -n1)"
+fi
+
 # Unpacked into a temporary root, the game runs from there, finds its data and saves in the
 # user's data folder.
 work="$(mktemp -d)"
@@ -72,6 +88,23 @@ export XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$HOME"
 dpkg-deb -x "$deb" "$work/root"
 file "$work/root/usr/games/zentrix" | grep -q ", stripped" || fail "the game is not stripped"
+elf="$(file -b "$work/root/usr/games/zentrix")"
+case "$arch" in
+  amd64) machine="x86-64" ;;
+  arm64) machine="ARM aarch64" ;;
+  *) fail "no ELF machine name known for $arch" ;;
+esac
+grep -q "^ELF 64-bit LSB pie executable, $machine," <<<"$elf" || fail "the game is not an $arch program: $elf"
+if ((foreign)); then
+  trap 'rm -rf "$work"' EXIT
+  # The packaged program starts and finds every library it was linked against, on the target's
+  # own libraries: the version it prints is the package's.
+  answer="$(qemu-aarch64 -L "$sysroot" "$work/root/usr/games/zentrix" --version)" ||
+    fail "the packaged game did not run under qemu-aarch64"
+  [ "$answer" = "zentrix $version" ] || fail "the packaged game's --version printed '$answer'"
+  echo "package ($arch): 1 passed, 0 failed"
+  exit 0
+fi
 game_pid=""
 source "$root/tests/smoke/lib.sh"
 
