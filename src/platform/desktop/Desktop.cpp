@@ -1,5 +1,6 @@
-// What a desktop (Linux, Windows) does plainly where a page must do more: SDL's own window updates, saves
-// that last once written, timers that run while the window is covered, and a process that ends.
+// What a desktop (Linux, Windows) does plainly where a page must do more: SDL's own window
+// updates, saves that last once written, timers that run while the window is covered, and a
+// process that ends.
 #include <SDL.h>
 
 #include <cstdio>
