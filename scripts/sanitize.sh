@@ -9,7 +9,10 @@ asan="$root/build-asan"
 cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTRIX_SANITIZE=ON \
   -DZENTRIX_BENCH=OFF -DZENTRIX_WERROR=ON >/dev/null
 cmake --build "$asan" -j "$(nproc)"
-(cd "$asan" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+# allocator_may_return_null: an allocation too large to be had fails as it does without the
+# sanitizer (a null the caller handles: a window far too large for any surface is such a test),
+# instead of ending the program.
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$(nproc)")
 
 fuzz="$root/build-fuzz"
