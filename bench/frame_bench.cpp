@@ -2,13 +2,12 @@
 // of those pixels to SDL, at small and huge waves; each measured in the same loop as one plain
 // copy of a 699 x 467 frame and reported also as a ratio to that copy.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "GameAtWave.h"
+#include "PlayedFrames.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "platform/App.h"
@@ -18,61 +17,22 @@
 namespace zentrix {
 namespace {
 
-double ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-// The real play window shown on a presenting App, its surfaces made, a game under way at `wave`
-// with its aliens half-way down (the tick draws the most then).
-struct PlayedFrames {
-  PlayedFrames(int wave, bool whole) {
-    headless = std::make_unique<test::Headless>(/*presenting=*/true);
-    form = &PlayWindow();
-    form->SetFullFrames(whole);
-    headless->app().SetFullRedraw(whole);
-    form->MakeSurfaces();
-    form->Show();
-    form->showDebrief = [] {};
-    bench::StartGameAtWave(wave);
-    for (int i = 0; i < 150; ++i)
-      Frame(i);
-    start = Game;
-  }
-  ~PlayedFrames() {
-    DestroyPlayWindow();
-    headless.reset();
-  }
-  // One frame as the game runs it: the pointer steering, the tick, the redraw.
-  void Frame(int i) {
-    MouseEvent move;
-    move.x = static_cast<float>(200 + (i * 7) % 300);
-    form->Picture1_MouseMove(move);
-    form->FrameTick();
-    headless->app().Redraw();
-  }
-  std::unique_ptr<test::Headless> headless;
-  PlayForm* form = nullptr;
-  GameState start;
-};
-
 // `whole`: every tick clears and copies the whole frame and the screen repaints all of itself, as
 // before the game tracked what changed; the same pictures, for comparison.
 void MeasureFrames(benchmark::State& state, bool whole) {
-  PlayedFrames frames(static_cast<int>(state.range(0)), whole);
+  bench::PlayedFrames frames(static_cast<int>(state.range(0)), /*presenting=*/true, whole);
   std::vector<uint32_t> from(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0x00102030u);
   std::vector<uint32_t> to(from.size());
   double frameNs = 0, copyNs = 0;
   int64_t count = 0;
   int tick = 0;
   for (auto _ : state) {
-    const double t0 = ThreadCpuNs();
+    const double t0 = bench::ThreadCpuNs();
     frames.Frame(tick);
-    const double t1 = ThreadCpuNs();
+    const double t1 = bench::ThreadCpuNs();
     std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
     benchmark::DoNotOptimize(to.data());
-    const double t2 = ThreadCpuNs();
+    const double t2 = bench::ThreadCpuNs();
     frameNs += t1 - t0;
     copyNs += t2 - t1;
     ++count;

@@ -3,13 +3,12 @@
 // the parts a tick of play changed, at small and huge waves; each measured in the same loop as
 // one plain copy of a whole window's pixels and reported also as a ratio to that copy.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "GameAtWave.h"
+#include "PlayedFrames.h"
 #include "game/GameState.h"
 #include "platform/App.h"
 #include "platform/Raster.h"
@@ -21,43 +20,6 @@
 namespace zentrix {
 namespace {
 
-double ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-// The play window shown on a headless App, a game under way at `wave`, its aliens half-way
-// down (the tick changes the most then). Each Frame is a tick and a redraw, whose composed
-// parts are what a present scales.
-struct PlayedFrames {
-  explicit PlayedFrames(int wave) {
-    headless = std::make_unique<test::Headless>();
-    form = &PlayWindow();
-    form->MakeSurfaces();
-    form->Show();
-    form->showDebrief = [] {};
-    bench::StartGameAtWave(wave);
-    for (int i = 0; i < 150; ++i)
-      Frame(i);
-    start = Game;
-  }
-  ~PlayedFrames() {
-    DestroyPlayWindow();
-    headless.reset();
-  }
-  void Frame(int i) {
-    MouseEvent move;
-    move.x = static_cast<float>(200 + (i * 7) % 300);
-    form->Picture1_MouseMove(move);
-    form->FrameTick();
-    headless->app().Redraw();
-  }
-  std::unique_ptr<test::Headless> headless;
-  PlayForm* form = nullptr;
-  GameState start;
-};
-
 struct Window {
   int w, h;
 };
@@ -67,7 +29,7 @@ constexpr Window kWindows[] = {{1920, 1080}, {3840, 2160}};
 // changed.
 void MeasureScaling(benchmark::State& state, int wave) {
   const Window size = kWindows[state.range(0)];
-  PlayedFrames frames(wave < 0 ? 0 : wave);
+  bench::PlayedFrames frames(wave < 0 ? 0 : wave, /*presenting=*/false, /*whole=*/false);
   WindowPicture picture;
   picture.Fit(FitScreen(size.w, size.h, 0), size.w, size.h);
   Surface window(size.w, size.h);
@@ -91,14 +53,14 @@ void MeasureScaling(benchmark::State& state, int wave) {
     }
     state.ResumeTiming();
     const TileRegion& parts = wave < 0 ? whole : *frames.headless->app().LastComposedParts();
-    const double t0 = ThreadCpuNs();
+    const double t0 = bench::ThreadCpuNs();
     for (const Rect& r : picture.Put(screen, parts, false, window))
       pixels += r.Area();
     benchmark::DoNotOptimize(window.Data());
-    const double t1 = ThreadCpuNs();
+    const double t1 = bench::ThreadCpuNs();
     std::memcpy(to.data(), from.data(), from.size() * sizeof(Pixel));
     benchmark::DoNotOptimize(to.data());
-    const double t2 = ThreadCpuNs();
+    const double t2 = bench::ThreadCpuNs();
     scaleNs += t1 - t0;
     copyNs += t2 - t1;
     ++count;
